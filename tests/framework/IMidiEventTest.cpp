@@ -1,8 +1,8 @@
-#include "framework/IMidiEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "framework/IMidiEvent.h"
 
 namespace {
 

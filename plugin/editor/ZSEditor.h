@@ -1,0 +1,64 @@
+#pragma once
+
+class DrovaBase;
+class IGraphics;
+class ZSAboutBox;
+class ZSEngine;
+class ZSSpacingReadout;
+class ZSVis;
+
+/// What the meters and the two lamps show, each from 0 (dark) to 1 (full).
+struct ZSLevels {
+  double inputLeft = 0.0;
+  double inputRight = 0.0;
+  double outputLeft = 0.0;
+  double outputRight = 0.0;
+  double trig = 0.0;
+  double reset = 0.0;
+};
+
+/// The controls that the plug-in feeds directly, since no parameter is bound to them. The editor
+/// object owns them; the numbers are places in its control list.
+struct ZSDisplays {
+  ZSVis* visualiser = nullptr;
+  ZSSpacingReadout* spacingReadout = nullptr;
+  ZSAboutBox* aboutBox = nullptr;
+  int trigIndicator = -1;
+  int resetIndicator = -1;
+  int leftInputMeter = -1;
+  int rightInputMeter = -1;
+  int leftOutputMeter = -1;
+  int rightOutputMeter = -1;
+};
+
+/// The plug-in's side of its editor: it builds the editor and keeps it in step with the sound.
+/// Its operations only store values for the next redraw, so they neither wait nor allocate.
+class ZSEditor {
+ public:
+  /// Builds the editor object and binds it to `plug`, which owns it from then on. The parameters
+  /// must be set up and hold their defaults, which become what a double click restores.
+  ZSEditor(DrovaBase& plug, const ZSEngine& engine);
+
+  /// Brings the greying, the visualiser and the spacing readout up to date with a parameter.
+  /// [plug-in lock held]
+  void HandleParameterChange(int index);
+  /// A mono output hides the stereo controls and dims the right meters. [plug-in lock held]
+  void SetStereo(bool stereo);
+  /// The right meters stand still while the output is mono. [plug-in lock held]
+  void ShowLevels(const ZSLevels& levels);
+  /// [any thread]
+  void ShowAboutBox();
+
+ private:
+  double ValueOf(int parameter) const;
+  int ChosenPartialCount() const;
+  void SetPartialCount(int count);
+  void UpdateProfile();
+  void UpdateSpacing();
+
+  DrovaBase& plug_;
+  IGraphics* graphics_ = nullptr;
+  ZSDisplays displays_;
+  int partialCount_ = 10;
+  bool stereo_ = true;
+};
