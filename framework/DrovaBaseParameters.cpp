@@ -1,0 +1,41 @@
+#include "framework/Diagnostics.h"
+#include "framework/DrovaBase.h"
+
+void DrovaBase::SetParameterFromGUI(int paramIndex, double normalized) {
+  TraceCall("DrovaBase::SetParameterFromGUI", __LINE__, "%d:%f", paramIndex, normalized);
+  IParameter* const parameter = ParameterAt(paramIndex);
+  if (!parameter) return;
+
+  const IMutexGuard guard(lock_);
+  parameter->ApplyNormalized(normalized);
+  SendParameterValueToHost(paramIndex, normalized);
+  HandleParameterChange(paramIndex);
+}
+
+void DrovaBase::SendAllParametersToHost() {
+  const IMutexGuard guard(lock_);
+  for (int i = 0; i < GetParameterCount(); ++i) {
+    SendParameterValueToHost(i, ParameterAt(i)->CurrentNormalized());
+  }
+}
+
+void DrovaBase::NotifyAllParametersChanged() {
+  for (int i = 0; i < GetParameterCount(); ++i) HandleParameterChange(i);
+}
+
+void DrovaBase::RefreshParameterControls() {
+  if (!editor_) return;
+  for (int i = 0; i < GetParameterCount(); ++i) {
+    editor_->PushParameterToControls(i, ParameterAt(i)->GetValue(), /*isNormalized=*/false);
+  }
+}
+
+void DrovaBase::BindGraphics(std::unique_ptr<IPlugEditor> editor) {
+  if (!editor) return;
+  const IMutexGuard guard(lock_);
+  for (int i = 0; i < GetParameterCount(); ++i) {
+    editor->PushParameterToControls(i, ParameterAt(i)->CurrentNormalized(), /*isNormalized=*/true);
+  }
+  editor->CreateBackBuffer();
+  editor_ = std::move(editor);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/IGrowBuf.h"
+#include "framework/IPtrList.h"
+#include "framework/ITextBuf.h"
+
+/// One legal pair of channel counts.
+struct IChannelConfig {
+  int32_t inputs = 0;
+  int32_t outputs = 0;
+};
+
+/// Adds the configurations of a text such as "1-1 1-2 2-2". A count that cannot be read is 0.
+void ParseChannelConfigs(const char* text, IPtrList<IChannelConfig>& configs);
+
+/// One audio channel's connection to the host.
+struct IChannelLink {
+  bool connected = false;
+  /// This channel's entry in the pointer array that block processing gets.
+  double** slot = nullptr;
+  /// The host's buffer for the current block: at most one of the two.
+  float* hostFloats = nullptr;
+  double* hostDoubles = nullptr;
+  /// Block-size doubles that stand in for a float buffer or a missing one.
+  IGrowBuf scratch;
+  ITextBuf label;
+};
+
+void CopyFloatsToDoubles(double* destination, const float* source, int count);
+void CopyDoublesToFloats(float* destination, const double* source, int count);
