@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "effects/FxMath.h"
+
+/// A first-order section. It has one state, so an object serves as one of low-pass, high-pass and
+/// allpass, not as several.
+class FxOnePole {
+ public:
+  explicit FxOnePole(double sampleRate, double hertz = 1000.0);
+  virtual ~FxOnePole() = default;
+
+  /// The corner of the low-pass and high-pass; the allpass lags by 90 degrees there.
+  virtual void SetFrequency(double hertz);
+  /// The place of the pole, between -1 and 1.
+  void SetCoefficient(double coefficient) { coefficient_ = coefficient; }
+
+  double TickLowPass(double in) {
+    state_ = FxFlush(state_ * coefficient_ + in * (1.0 - coefficient_));
+    return state_;
+  }
+  double TickHighPass(double in) { return in - TickLowPass(in); }
+  double TickAllPass(double in) {
+    const double out = state_ - coefficient_ * in;
+    state_ = FxFlush(out * coefficient_ + in);
+    return out;
+  }
+
+  void ProcessLowPass(const double* in, double* out, int32_t count);
+  void ProcessHighPass(const double* in, double* out, int32_t count);
+  void ProcessAllPass(const double* in, double* out, int32_t count);
+
+ private:
+  double sampleRate_;
+  double state_ = 0.0;
+  double coefficient_ = 0.0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "effects/FxSmoother.h"
+#include "effects/FxStereoBuffers.h"
+#include "effects/FxWavetableOsc.h"
+
+/// At full depth a bipolar tremolo's gain swings from -1 to 1, a unipolar one's from 0 to 1.
+enum class EFxTremoloMode : uint8_t { Bipolar, Unipolar };
+
+/// Sways the level of each channel with an LFO of its own.
+class FxTremolo {
+ public:
+  explicit FxTremolo(double sampleRate);
+
+  void SetRate(double hertz);
+  /// Restarts the LFOs, the right one `cycles` ahead. Half a cycle pans from side to side.
+  void SetStereoPhase(double cycles);
+  /// 0 to 1.
+  void SetDepth(double depth) { depth_ = depth; }
+  /// In an unknown mode nothing runs and no output is written.
+  void SetMode(EFxTremoloMode mode) { mode_ = mode; }
+
+  void Process(FxStereoInput in, FxStereoOutput out, int32_t count);
+
+ private:
+  double Tick(FxWavetableOsc& lfo, double in, double depth) const;
+
+  FxWavetableOsc leftLfo_;
+  FxWavetableOsc rightLfo_;
+  double depth_ = 0.5;
+  FxSmoother depthSmoother_;
+  EFxTremoloMode mode_ = EFxTremoloMode::Unipolar;
+};
