@@ -90,6 +90,6 @@ double FxReverb::Diffuse(double in) {
 // The sound loses the cross-feedback once for each tank that it passes through.
 void FxReverb::UpdateCrossFeedback() {
   constexpr double kMinus60Decibels = 0.001;
-  const double tankSeconds = size_ * (kLeftTimes.Sum() + kRightTimes.Sum()) / 2.0 / 1000.0;
+  const double tankSeconds = size_ * (kLeftTimes.Passage() + kRightTimes.Passage()) / 2.0 / 1000.0;
   crossFeedback_ = std::pow(kMinus60Decibels, tankSeconds / decaySeconds_);
 }

@@ -24,7 +24,7 @@ class FxReverb {
   void SetPreDelay(double milliseconds);
   /// 0.05 to 1. Above about 0.3 the tail breaks up into separate echoes.
   void SetSize(double size);
-  /// The time in which the bass dies away by 60 dB, whatever the size.
+  /// Roughly the time in which the bass dies away by 60 dB, whatever the size.
   void SetDecayTime(double seconds);
   /// The corners of the low-pass at the input and of those inside the loop.
   void SetDamping(double inputHertz, double tankHertz);

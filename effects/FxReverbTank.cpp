@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double kTimeOffsetMilliseconds = 0.001;
+constexpr double kAllpassGain = 0.5;
 constexpr double kWanderRoomMilliseconds = 5.0;
 constexpr double kWanderHertz = 1.0;
 // The wander's standard deviation: it seldom leaves -1..1.
@@ -21,12 +22,20 @@ double WanderGain(double sampleRate) {
 
 }  // namespace
 
+// At this gain an allpass holds a frequency for a third to three times its delay, and those that it
+// holds longest outlast the rest. The weight is measured.
+double FxReverbTank::Times::Passage() const {
+  constexpr double kAllpassWeight = 2.0;
+  return firstLine + secondLine + kAllpassWeight * (firstAllpass + secondAllpass);
+}
+
 FxReverbTank::Stage::Stage(double sampleRate, double allpassMilliseconds, double lineMilliseconds)
     : allpassTime(allpassMilliseconds),
       lineTime(lineMilliseconds),
       wander(sampleRate),
       allpass(allpassTime + kWanderRoomMilliseconds, FxMillisecondsToSamples(1.0, sampleRate)),
       line(lineTime + kTimeOffsetMilliseconds, FxMillisecondsToSamples(1.0, sampleRate)) {
+  allpass.SetFeedback(kAllpassGain);
   wander.SetResonance(kWanderHertz, kWanderHertz, WanderGain(sampleRate));
 }
 

@@ -19,7 +19,8 @@ class FxReverbTank {
     double secondAllpass;
     double secondLine;
 
-    constexpr double Sum() const { return firstAllpass + firstLine + secondAllpass + secondLine; }
+    /// How long the sound of a late tail takes to pass through.
+    double Passage() const;
   };
 
   /// Tanks with different seeds wander differently.
