@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dsp/SyncableObject.h"
+#include "dsp/WTOscBase.h"
+
+namespace tkDSP {
+
+/// The plain table oscillator, at full scale.
+class WTOsc final : public WTOscBase, public SyncableObject {
+ public:
+  using WTOscBase::WTOscBase;
+
+  double Process() { return ReadWave(); }
+};
+
+}  // namespace tkDSP

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+/// One cycle each of the sine and the two amplitude profiles, with a guard entry behind it so that
+/// interpolation never wraps.
+struct ZSTables {
+  static constexpr int kSize = 1024;
+  using Table = std::array<double, kSize + 1>;
+
+  ZSTables();
+
+  Table sine{};
+  Table raisedCosine{};
+  Table bell{};
+};

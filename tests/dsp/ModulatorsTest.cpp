@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dsp/ASREnv.h"
+#include "dsp/LFNoise.h"
+#include "dsp/ZSRamp.h"
+
+namespace {
+
+using tkDSP::EEnvStage;
+
+double Advance(tkDSP::ASREnvE& envelope, int frameCount) {
+  double out = 0.0;
+  for (int i = 0; i < frameCount; ++i) out = envelope.Process();
+  return out;
+}
+
+TEST(Envelope, RisesInALineHoldsAndFallsBy60DecibelsInTheReleaseTime) {
+  tkDSP::ASREnvE envelope;
+  envelope.SetStageTime(EEnvStage::Attack, 2.0);
+  envelope.SetStageTime(EEnvStage::Release, 20.0);
+  envelope.Trigger(0.5);
+  EXPECT_NEAR(Advance(envelope, 89), 0.5 * 89 / 88.2, 1e-12);
+  EXPECT_EQ(Advance(envelope, 1), 0.5);
+  envelope.Release();
+  EXPECT_NEAR(Advance(envelope, 882), 0.001 * 0.5 * 89 / 88.2, 1e-12);
+  EXPECT_EQ(Advance(envelope, 900), 0.0);
+}
+
+TEST(Envelope, ContinuesFromItsValueWhenInterruptedUnlessReset) {
+  tkDSP::ASREnvE envelope;
+  envelope.SetSampleRate(200000.0);
+  envelope.SetStageTime(EEnvStage::Attack, 0.0);  // Counts as 0.5 ms: 100 samples.
+  envelope.SetStageTime(EEnvStage::Release, 60000.0);
+  envelope.Trigger(1.0);
+  EXPECT_NEAR(Advance(envelope, 50), 0.5, 1e-9);
+  envelope.Release();
+  EXPECT_NEAR(Advance(envelope, 1), 0.25, 1e-6);
+  envelope.Trigger(1.0);
+  EXPECT_NEAR(Advance(envelope, 1), 0.51, 1e-6);
+  envelope.Reset();
+  EXPECT_EQ(Advance(envelope, 1), 0.0);
+}
+
+TEST(LFNoise, JoinsValuesFromTheWholeRangeWithStraightLines) {
+  tkDSP::LFNoiseL noise;
+  noise.SetSampleRate(256.0);
+  noise.SetFreq(128.0);
+  noise.SetDepth(2.0);
+  double last = noise.Process();
+  double lowest = 0.0;
+  double highest = 0.0;
+  for (int cycle = 0; cycle < 1000; ++cycle) {
+    const double middle = noise.Process();
+    const double next = noise.Process();
+    ASSERT_NEAR(middle, (last + next) / 2, 1e-12);
+    lowest = std::min(lowest, next);
+    highest = std::max(highest, next);
+    last = next;
+  }
+  EXPECT_NEAR(lowest, -1.9, 0.1001);
+  EXPECT_NEAR(highest, 1.9, 0.1);
+}
+
+TEST(Ramp, RestartsFromWhereItIsAndEndsExactlyOnTheTarget) {
+  ZSRamp ramp(20.0);
+  ramp.JumpTo(60.0);
+  for (int i = 1; i <= 441; ++i) ASSERT_NEAR(ramp.Process(72.0), 60.0 + i * 12.0 / 882, 1e-10);
+  for (int i = 1; i <= 882; ++i) ASSERT_NEAR(ramp.Process(0.1), 66.0 - i * 65.9 / 882, 1e-10);
+  EXPECT_EQ(ramp.Process(0.1), 0.1);
+
+  ramp.SetSampleRate(50.0);
+  EXPECT_EQ(ramp.Process(5.0), 5.0);
+}
+
+}  // namespace
