@@ -195,6 +195,8 @@ class DrovaBase {
   bool SerializeParams(IStateChunk& chunk);
   /// Of a chunk that ends early, the first missing value reads as 0 and the later ones stay.
   int UnserializeParams(const IStateChunk& chunk, int position);
+  /// StateMatchesChunk for a state as a host stores it, at any alignment.
+  bool StateMatchesBytes(std::span<const uint8_t> state);
   /// Empties the chunk and starts it as opaque state in a program or bank file starts.
   static void WriteChunkHeader(IStateChunk& chunk);
   /// Steps over the header and answers its version, or 0 when there is none.

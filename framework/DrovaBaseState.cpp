@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "framework/Diagnostics.h"
 #include "framework/DrovaBase.h"
@@ -50,6 +52,13 @@ bool DrovaBase::StateMatchesChunk(std::span<const double> values, int startIndex
     if (!(std::abs(difference) < kMatchTolerance)) return false;
   }
   return true;
+}
+
+bool DrovaBase::StateMatchesBytes(std::span<const uint8_t> state) {
+  std::vector<double> values(std::min<size_t>(state.size() / sizeof(double), GetParameterCount()));
+  std::copy_n(state.begin(), values.size() * sizeof(double),
+              reinterpret_cast<uint8_t*>(values.data()));
+  return StateMatchesChunk(values);
 }
 
 void DrovaBase::WriteChunkHeader(IStateChunk& chunk) {

@@ -30,3 +30,8 @@ bool IsBlankChar(int character) {
   const auto low = static_cast<char>(character);
   return low == '\t' || low == '\n' || low == '\r' || low == ' ';
 }
+
+std::string FourCharText(int32_t code) {
+  return {static_cast<char>(code >> 24), static_cast<char>(code >> 16),
+          static_cast<char>(code >> 8), static_cast<char>(code)};
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <string>
 
 /// Has the compiler check a printf-style function's arguments against its format.
 #ifdef __MINGW_PRINTF_FORMAT
@@ -29,3 +30,6 @@ constexpr int32_t FourCharCode(const char (&code)[5]) {
   for (int i = 0; i < 4; ++i) word = word << 8 | static_cast<uint8_t>(code[i]);
   return static_cast<int32_t>(word);
 }
+
+/// The four characters of such a code.
+std::string FourCharText(int32_t code);
