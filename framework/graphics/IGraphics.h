@@ -242,7 +242,9 @@ class IGraphics : public IPlugEditor {
   void RedrawDirtyControls();
   double NormalizedFor(int paramIndex, double value, bool isNormalized) const;
   void PickValueFromMenu(IControl& control, const IParameter& parameter, const IBox& box);
-  IControl* CaptureControlAt(int x, int y);
+  void Capture(int index, int x, int y);
+  bool GivePressToHost(int paramIndex, int x, int y, const IMouseKeys& keys);
+  void BeginHostEdit(int paramIndex);
   void EndHostEdit();
 
   DrovaBase& plug_;
