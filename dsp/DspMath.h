@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace tkDSP {
@@ -21,9 +20,8 @@ inline double Clamp(double x, double low, double high) {
 inline double WrapCycle(double cycles) { return cycles - std::floor(cycles); }
 
 /// Denormal numbers are many times slower to compute with, and a decay can rest on one for ever.
-inline double FlushDenormal(double x) {
-  return std::abs(x) < std::numeric_limits<double>::min() ? 0.0 : x;
-}
+/// The limit, -600 dB, lies far enough above them for a state to be flushed once per run.
+inline double FlushDenormal(double x) { return std::abs(x) < 1e-30 ? 0.0 : x; }
 
 /// Linear interpolation. The entry behind `position` must exist.
 inline double ReadTable(const double* table, double position) {

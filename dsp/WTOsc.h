@@ -10,7 +10,7 @@ class WTOsc final : public WTOscBase, public SyncableObject {
  public:
   using WTOscBase::WTOscBase;
 
-  double Process() { return ReadWave(); }
+  void Process(Output out) { ReadWave(out); }
 };
 
 }  // namespace tkDSP

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "dsp/DspMath.h"
+#include "dsp/Run.h"
 
 namespace tkDSP {
 
@@ -10,7 +11,8 @@ namespace tkDSP {
 /// keeps the phase, so the waveform stays continuous.
 class WTOscBase {
  public:
-  /// `size` is the number of entries in one cycle, a power of two.
+  /// `size` is the number of entries in one cycle, a power of two from 2 up. A guard entry behind
+  /// them repeats the first.
   WTOscBase(const double* table, int size);
   virtual ~WTOscBase() = default;
 
@@ -20,23 +22,15 @@ class WTOscBase {
   virtual void SetSampleRate(double sampleRate);
 
  protected:
-  /// The next sample of the waveform.
-  double ReadWave() {
-    while (phase_ >= 1.0) phase_ -= 1.0;
-    while (phase_ < 0.0) phase_ += 1.0;
-    const double position = size_ * phase_;
-    const auto index = static_cast<int32_t>(position);
-    const double first = table_[index & mask_];
-    phase_ += increment_;
-    return first + (table_[(index + 1) & mask_] - first) * (position - index);
-  }
+  /// The next run of the waveform.
+  void ReadWave(Output out);
 
  private:
   const double* table_ = nullptr;
-  double size_ = 0.0;
-  int32_t mask_ = 0;
-  double phase_ = 0.0;      // In cycles.
-  double increment_ = 0.0;  // In cycles per sample.
+  int indexBits_ = 0;
+  // Both in 2⁻⁶⁴ cycles, so that the phase wraps by itself.
+  uint64_t phase_ = 0;
+  uint64_t increment_ = 0;
   double sampleRate_ = kDefaultSampleRate;
   double reciprocalSampleRate_ = 1.0 / kDefaultSampleRate;
   double frequency_ = 0.0;

@@ -2,8 +2,12 @@
 
 namespace {
 
-double Modulate(double in, double carrier, double depth) {
-  return (carrier + 1.0) * 0.5 * depth * in + in * (1.0 - depth);
+void Modulate(tkDSP::Output samples, tkDSP::WTOsc& carrier, ZSSmoother::Curve depth) {
+  tkDSP::RunBuffer wave(samples.size());
+  carrier.Process(wave);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] *= (wave[i] + 1.0) * 0.5 * depth[i] + (1.0 - depth[i]);
+  }
 }
 
 }  // namespace
@@ -13,8 +17,8 @@ void ZSAMCarrier::SetSampleRate(double sampleRate) {
   right_.SetSampleRate(sampleRate);
 }
 
-void ZSAMCarrier::Process(double& left, double& right) {
-  const double depth = depthSmoother_.Process(depth_);
-  left = Modulate(left, left_.Process(), depth);
-  right = Modulate(right, right_.Process(), depth);
+void ZSAMCarrier::Process(tkDSP::Output left, tkDSP::Output right) {
+  const ZSSmoother::Curve depth = depthSmoother_.Process(depth_, left.size());
+  Modulate(left, left_, depth);
+  Modulate(right, right_, depth);
 }

@@ -14,7 +14,7 @@ class ZSAMCarrier {
   void SetSampleRate(double sampleRate);
 
   /// Works in place.
-  void Process(double& left, double& right);
+  void Process(tkDSP::Output left, tkDSP::Output right);
 
  private:
   tkDSP::WTOsc left_;

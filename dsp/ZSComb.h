@@ -13,12 +13,11 @@ class ZSComb final : public tkDSP::DelaylineBase {
   void SetSampleRate(double sampleRate) override;
   void SetGainTargets(double left, double right) { gain_.SetTargets(left, right); }
 
-  void Process(double in, double& out);
-  void ProcessStereo(double in, double& left, double& right);
+  void Process(tkDSP::Input in, tkDSP::Output out);
+  void ProcessStereo(tkDSP::Input in, tkDSP::Output left, tkDSP::Output right);
 
  private:
-  double Filter(double in);
-  double Read(double delay) const;
+  tkDSP::RunBuffer Filter(tkDSP::Input in);
 
   ZSPannedGain gain_;
   ZSSmoother delaySmoother_;

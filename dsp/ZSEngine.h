@@ -10,6 +10,7 @@
 #include "dsp/ZSAMCarrier.h"
 #include "dsp/ZSComb.h"
 #include "dsp/ZSFade.h"
+#include "dsp/ZSHarmonics.h"
 #include "dsp/ZSModes.h"
 #include "dsp/ZSOsc.h"
 #include "dsp/ZSPartialDisplay.h"
@@ -31,7 +32,8 @@ class ZSEngine {
   /// `maxPartialCount` is 5..20.
   explicit ZSEngine(int maxPartialCount = kMaxPartials);
 
-  /// Reads two inputs and overwrites two outputs. Allocates nothing. [audio thread]
+  /// Reads two inputs and overwrites two outputs; an output may be its own channel's input, but
+  /// not the other's. Allocates nothing. [audio thread]
   void Render(const double* const* inputs, double* const* outputs, int frameCount);
 
   /// Ignores a rate that gives no usable control interval: below 200 Hz or above 13 MHz.
@@ -71,7 +73,7 @@ class ZSEngine {
   /// 0..11.
   void SetScaleRoot(int root);
   /// `index` 0..4 stands for harmonics 2 to 6.
-  void SetHarmonicLevel(int index, double level) { harmonicLevels_[index] = level; }
+  void SetHarmonicLevel(int index, double level) { harmonics_.SetLevel(index, level); }
   void SetNoiseDepth(double semitones) { noiseDepth_ = semitones; }
   void SetNoiseRate(double hertz);
   /// 0..1.
@@ -102,7 +104,7 @@ class ZSEngine {
  private:
   static constexpr int kLeft = 0;
   static constexpr int kRight = 1;
-  static constexpr int kEffectPartials = 5;
+  static constexpr int kEffectPartials = ZSPhaser::kBankSize;
   static constexpr int kHighestPitch = 127;
   static constexpr double kToneLevel = 3.5;  // Shared among the partials.
 
@@ -115,7 +117,7 @@ class ZSEngine {
   /// One set of partials. Single stereo mode plays only the left set, and pans it.
   struct Channel {
     std::vector<ZSOsc> oscillators;
-    std::array<ZSPhaser, kEffectPartials> phasers;
+    ZSPhaser::Bank phasers;
     std::array<ZSComb, kEffectPartials> combs;
     std::array<ZSResonator, kEffectPartials> resonators;
     std::array<HeldStep, kMaxPartials> heldSteps;
@@ -141,6 +143,20 @@ class ZSEngine {
     double gain;
   };
 
+  /// One run of the two inputs.
+  struct StereoInput {
+    tkDSP::Input left;
+    tkDSP::Input right;
+  };
+
+  /// One run of the wet signal.
+  struct StereoRun {
+    explicit StereoRun(size_t length) : left(length), right(length) {}
+
+    tkDSP::RunBuffer left;
+    tkDSP::RunBuffer right;
+  };
+
   // ZSEngine.cpp
   template <typename T>
   void Defer(T& pending, T value);
@@ -159,14 +175,20 @@ class ZSEngine {
   static void TuneUnit(Channel& channel, EEffectMode mode, int partial, double frequency,
                        double leftGain, double rightGain);
 
-  // ZSEngineRender.cpp
+  // ZSEngineMidi.cpp
   void ProcessMidiEvents(int frame, double& phase);
   void HandleNoteOn(const IMidiEvent& event, double& phase);
   bool IsEnvelopeActive() const;
-  void SynthesiseSingle(int toneCount, double in, double& left, double& right);
-  void SynthesiseChannel(Channel& channel, int toneCount, double in, double& out);
-  void Synthesise(int toneCount, double inLeft, double inRight, double& left, double& right);
-  void Mix(double inLeft, double inRight, double& left, double& right);
+  void DimIndicators(size_t frameCount);
+
+  // ZSEngineRender.cpp
+  size_t CountFramesToNextEvent(int frame, int frameCount) const;
+  void MovePartials(double increment, size_t frameCount);
+  void Synthesise(int toneCount, const StereoInput& in, StereoRun& wet);
+  void SynthesisePanned(int toneCount, tkDSP::Input in, tkDSP::Output left, tkDSP::Output right);
+  void SynthesiseChannel(Channel& channel, int toneCount, tkDSP::Input in, tkDSP::Output out);
+  void ApplyEnvelope(StereoRun& wet);
+  void Mix(const StereoInput& in, StereoRun& wet, tkDSP::Input fade, double* left, double* right);
 
   const ZSTables tables_;
   std::array<double, kHighestPitch + 1> pitchWindow_{};
@@ -204,9 +226,7 @@ class ZSEngine {
   bool alternateRight_ = false;
   int lastNoteOfFirstPartial_ = 0;
 
-  ZSHarmonicLevels harmonicLevels_{1.0};
-  ZSHarmonicLevels smoothedHarmonicLevels_{};
-  std::array<ZSSmoother, std::tuple_size_v<ZSHarmonicLevels>> harmonicSmoothers_;
+  ZSHarmonics harmonics_;
   double dryGain_ = 0.0;
   double wetGain_ = 1.0;
   ZSSmoother drySmoother_;

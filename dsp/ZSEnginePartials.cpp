@@ -122,7 +122,7 @@ ZSEngine::Voicing ZSEngine::Voice(Channel& channel, int partial, double pitch, i
   const double amplitude = inWindow ? ReadTable(pitchWindow_.data(), pitch) * profile : 0.0;
   channel.display.Set(partial, pitch, amplitude);
 
-  const double frequency = a440_ * std::pow(2.0, (pitch - kPitchOfA440) / kNotesPerOctave);
+  const double frequency = a440_ * std::exp2((pitch - kPitchOfA440) / kNotesPerOctave);
   return {std::clamp(frequency, kLowestFrequency, kHighestFrequency), amplitude * amplitudeScale_};
 }
 

@@ -1,21 +1,31 @@
-// The work at audio rate.
+// The work at audio rate. A block is cut into runs at each note, partial update and mode change.
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "dsp/SoftClip.h"
 #include "dsp/ZSEngine.h"
+
+using tkDSP::Input;
+using tkDSP::Output;
+using tkDSP::RunBuffer;
 
 namespace {
 
-constexpr double kIndicatorDecayPerSample = 0.00008;
-constexpr double kVelocityCurve = 1.9;
-// In partial spacings. Just under a twelfth, which decides where the truncated pitches fall.
-constexpr double kMidiStep = 0.08333333333;
-
 // A sample that is not finite, or large enough to overflow, would circulate for good.
-double SafeForFeedback(double sample) {
-  return std::abs(sample) <= std::numeric_limits<float>::max() ? sample : 0.0;
+RunBuffer MakeSafeForFeedback(Input in) {
+  RunBuffer safe(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    safe[i] = std::abs(in[i]) <= std::numeric_limits<float>::max() ? in[i] : 0.0;
+  }
+  return safe;
+}
+
+void Silence(Output samples) { std::fill(samples.begin(), samples.end(), 0.0); }
+
+void Multiply(Output samples, Input factors) {
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] *= factors[i];
 }
 
 }  // namespace
@@ -26,90 +36,73 @@ void ZSEngine::Render(const double* const* inputs, double* const* outputs, int f
   double increment = (down_ ? -rate_ : rate_) / sampleRate_;
   if (active_.control == EControlMode::MidiStep) increment = 0.0;
 
-  for (int frame = 0; frame < frameCount; ++frame) {
+  for (int frame = 0; frame < frameCount;) {
     if (fade_.IsSilent()) ApplyPendingModes();
     if (active_.control == EControlMode::MidiStep) increment = 0.0;
     ProcessMidiEvents(frame, phase_);
-    glidedCentre_ = centreGlide_.Process(centre_);
-    for (size_t i = 0; i < harmonicLevels_.size(); ++i) {
-      smoothedHarmonicLevels_[i] = harmonicSmoothers_[i].Process(harmonicLevels_[i]);
-    }
-    if (controlCounter_ == 0) {
-      active_.stereo == EStereoMode::Dual ? UpdatePartialsDual(phase_) : UpdatePartials(phase_);
-    }
-    controlCounter_ = (controlCounter_ + 1) % controlInterval_;
-    phase_ += increment;
 
-    double left = 0.0;
-    double right = 0.0;
-    Synthesise(toneCount, inputs[kLeft][frame], inputs[kRight][frame], left, right);
-    Mix(inputs[kLeft][frame], inputs[kRight][frame], left, right);
-    outputs[kLeft][frame] = left;
-    outputs[kRight][frame] = right;
-    trigIndicator_ -= kIndicatorDecayPerSample;
-    resetIndicator_ -= kIndicatorDecayPerSample;
-  }
-  trigIndicator_ = std::max(trigIndicator_, 0.0);
-  resetIndicator_ = std::max(resetIndicator_, 0.0);
-}
+    RunBuffer fade(CountFramesToNextEvent(frame, frameCount));
+    const size_t length = fade_.Process(fade);
+    const StereoInput in{{inputs[kLeft] + frame, length}, {inputs[kRight] + frame, length}};
+    StereoRun wet(length);
 
-void ZSEngine::ProcessMidiEvents(int frame, double& phase) {
-  for (; !midiQueue_.IsEmpty() && midiQueue_.Peek().offset <= frame; midiQueue_.Remove()) {
-    const IMidiEvent& event = midiQueue_.Peek();
-    const EMidiStatusKind kind = event.GetStatusKind();
-    if (kind == EMidiStatusKind::NoteOn && event.GetVelocity() > 0) {
-      HandleNoteOn(event, phase);
-    } else if (kind == EMidiStatusKind::NoteOn || kind == EMidiStatusKind::NoteOff) {
-      if (IsEnvelopeActive()) envelope_.Release();
-    }
+    MovePartials(increment, length);
+    Synthesise(toneCount, in, wet);
+    if (IsEnvelopeActive()) ApplyEnvelope(wet);
+    Mix(in, wet, fade, outputs[kLeft] + frame, outputs[kRight] + frame);
+    DimIndicators(length);
+    frame += static_cast<int>(length);
   }
 }
 
-void ZSEngine::HandleNoteOn(const IMidiEvent& event, double& phase) {
-  const bool isC = event.GetNoteNumber() % kNotesPerOctave == 0;
-  if (isC) {
-    phase = 0.0;
-    resetIndicator_ = 1.0;
-  }
-  if (active_.control != EControlMode::MidiStep) return;
-
-  const double step = 1.0 / active_.partialCount * kMidiStep;
-  phase += down_ ? -step : step;
-  if (!isC) trigIndicator_ = 1.0;
-  alternateRight_ = !alternateRight_;
-  if (IsEnvelopeActive()) {
-    const double velocity = static_cast<double>(event.GetVelocity()) / IMidiEvent::kMaxDataValue;
-    envelope_.Trigger(std::pow(velocity, kVelocityCurve));
-  }
+size_t ZSEngine::CountFramesToNextEvent(int frame, int frameCount) const {
+  const int end =
+      midiQueue_.IsEmpty() ? frameCount : std::min(midiQueue_.Peek().offset, frameCount);
+  // After a drop in the sample rate the counter can lie beyond the interval, for one frame.
+  const int toUpdate = std::max(controlInterval_ - controlCounter_, 1);
+  return std::min<size_t>(std::min(end - frame, toUpdate), tkDSP::kMaxRunLength);
 }
 
-bool ZSEngine::IsEnvelopeActive() const {
-  return active_.control == EControlMode::MidiStep && active_.envelope;
+void ZSEngine::MovePartials(double increment, size_t frameCount) {
+  RunBuffer centre(frameCount);
+  centreGlide_.Process(centre_, centre);
+  glidedCentre_ = centre[0];
+  if (controlCounter_ == 0) {
+    active_.stereo == EStereoMode::Dual ? UpdatePartialsDual(phase_) : UpdatePartials(phase_);
+  }
+  controlCounter_ = (controlCounter_ + static_cast<int>(frameCount)) % controlInterval_;
+  // One multiplication would round differently, and the block size would change notes.
+  for (size_t i = 0; i < frameCount; ++i) phase_ += increment;
 }
 
-void ZSEngine::Synthesise(int toneCount, double inLeft, double inRight, double& left,
-                          double& right) {
+void ZSEngine::Synthesise(int toneCount, const StereoInput& in, StereoRun& wet) {
+  harmonics_.Advance(in.left.size());
+  if (active_.harmonics && IsToneMode(active_.effect)) harmonics_.Prepare(in.left.size());
+
+  Silence(wet.left);
+  Silence(wet.right);
   if (active_.stereo == EStereoMode::Dual) {
-    SynthesiseChannel(channels_[kLeft], toneCount, SafeForFeedback(inLeft), left);
-    SynthesiseChannel(channels_[kRight], toneCount, SafeForFeedback(inRight), right);
+    SynthesiseChannel(channels_[kLeft], toneCount, MakeSafeForFeedback(in.left), wet.left);
+    SynthesiseChannel(channels_[kRight], toneCount, MakeSafeForFeedback(in.right), wet.right);
   } else {
-    SynthesiseSingle(toneCount, SafeForFeedback(inLeft), left, right);
+    SynthesisePanned(toneCount, MakeSafeForFeedback(in.left), wet.left, wet.right);
   }
-  if (active_.effect == EEffectMode::AMSine) carrier_.Process(left, right);
+
+  if (active_.effect == EEffectMode::AMSine) carrier_.Process(wet.left, wet.right);
   if (active_.effect == EEffectMode::AMInput) {
-    left *= inLeft;
-    right *= inRight;
+    Multiply(wet.left, in.left);
+    Multiply(wet.right, in.right);
   }
 }
 
-void ZSEngine::SynthesiseSingle(int toneCount, double in, double& left, double& right) {
+void ZSEngine::SynthesisePanned(int toneCount, Input in, Output left, Output right) {
   Channel& channel = channels_[kLeft];
   switch (active_.effect) {
     case EEffectMode::Tone:
     case EEffectMode::AMSine:
       for (int i = 0; i < toneCount; ++i) {
         if (active_.harmonics) {
-          channel.oscillators[i].ProcessStereoHarmonics(left, right, smoothedHarmonicLevels_);
+          channel.oscillators[i].ProcessStereoHarmonics(left, right, harmonics_);
         } else {
           channel.oscillators[i].ProcessStereo(left, right);
         }
@@ -119,7 +112,7 @@ void ZSEngine::SynthesiseSingle(int toneCount, double in, double& left, double& 
       for (int i = 0; i < kEffectPartials; ++i) channel.oscillators[i].ProcessStereo(left, right);
       break;
     case EEffectMode::Phaser:
-      for (ZSPhaser& phaser : channel.phasers) phaser.ProcessStereo(in, left, right);
+      ZSPhaser::ProcessStereo(channel.phasers, in, left, right);
       break;
     case EEffectMode::Flanger:
       for (ZSComb& comb : channel.combs) comb.ProcessStereo(in, left, right);
@@ -130,13 +123,13 @@ void ZSEngine::SynthesiseSingle(int toneCount, double in, double& left, double& 
   }
 }
 
-void ZSEngine::SynthesiseChannel(Channel& channel, int toneCount, double in, double& out) {
+void ZSEngine::SynthesiseChannel(Channel& channel, int toneCount, Input in, Output out) {
   switch (active_.effect) {
     case EEffectMode::Tone:
     case EEffectMode::AMSine:
       for (int i = 0; i < toneCount; ++i) {
         if (active_.harmonics) {
-          channel.oscillators[i].ProcessHarmonics(out, smoothedHarmonicLevels_);
+          channel.oscillators[i].ProcessHarmonics(out, harmonics_);
         } else {
           channel.oscillators[i].Process(out);
         }
@@ -146,7 +139,7 @@ void ZSEngine::SynthesiseChannel(Channel& channel, int toneCount, double in, dou
       for (int i = 0; i < kEffectPartials; ++i) channel.oscillators[i].Process(out);
       break;
     case EEffectMode::Phaser:
-      for (ZSPhaser& phaser : channel.phasers) phaser.Process(in, out);
+      ZSPhaser::Process(channel.phasers, in, out);
       break;
     case EEffectMode::Flanger:
       for (ZSComb& comb : channel.combs) comb.Process(in, out);
@@ -157,16 +150,24 @@ void ZSEngine::SynthesiseChannel(Channel& channel, int toneCount, double in, dou
   }
 }
 
-void ZSEngine::Mix(double inLeft, double inRight, double& left, double& right) {
-  const double envelope = IsEnvelopeActive() ? envelopeSmoother_.Process(envelope_.Process()) : 1.0;
-  const double wet = wetSmoother_.Process(wetGain_);
-  const double dry = drySmoother_.Process(dryGain_);
-  const double fade = fade_.Process();
-  const auto mix = [&](double in, double& out) {
-    out *= envelope;
-    out = active_.softClip ? std::tanh(std::tanh(out) * wet) : out * wet;
-    out = (out + in * dry) * fade;
+void ZSEngine::ApplyEnvelope(StereoRun& wet) {
+  RunBuffer gains(wet.left.GetLength());
+  for (double& gain : Output(gains)) gain = envelopeSmoother_.Process(envelope_.Process(), 1)[0];
+  Multiply(wet.left, gains);
+  Multiply(wet.right, gains);
+}
+
+void ZSEngine::Mix(const StereoInput& in, StereoRun& wet, Input fade, double* left, double* right) {
+  const size_t length = in.left.size();
+  const ZSSmoother::Curve wetGain = wetSmoother_.Process(wetGain_, length);
+  const ZSSmoother::Curve dryGain = drySmoother_.Process(dryGain_, length);
+  const auto mix = [&](Input dry, Output samples, double* out) {
+    // Clipped on both sides of the gain: the presets are voiced for it.
+    if (active_.softClip) tkDSP::SoftClip(samples);
+    for (size_t i = 0; i < length; ++i) samples[i] *= wetGain[i];
+    if (active_.softClip) tkDSP::SoftClip(samples);
+    for (size_t i = 0; i < length; ++i) out[i] = (samples[i] + dry[i] * dryGain[i]) * fade[i];
   };
-  mix(inLeft, left);
-  mix(inRight, right);
+  mix(in.left, wet.left, left);
+  mix(in.right, wet.right, right);
 }

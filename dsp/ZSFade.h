@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include "dsp/Run.h"
 
 /// Hides a mode change: the output fades to silence, the change is made, the output fades back.
 class ZSFade {
@@ -9,20 +9,9 @@ class ZSFade {
   void StartFadeOut() { step_ = -kStepSize; }
   bool IsSilent() const { return gain_ < kSilence; }
 
-  /// The gain for one sample.
-  double Process() {
-    if (gain_ > 1.0) {
-      gain_ = 1.0;
-      // A fade-out that began just as the fade-in ended must go on, or its change is never made.
-      step_ = std::min(step_, 0.0);
-    } else if (IsSilent()) {
-      gain_ = 0.0;
-      step_ = kStepSize;
-    }
-    const double gain = gain_;
-    gain_ += step_;
-    return gain;
-  }
+  /// Writes the gain of each frame and answers their number: it stops early on reaching silence,
+  /// so that the change can be made there.
+  size_t Process(tkDSP::Output gains);
 
  private:
   // 20 ms at 44.1 kHz. Not re-timed with the sample rate: saved sessions were mixed to it.

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "dsp/WTOscBase.h"
+#include "dsp/ZSHarmonics.h"
 #include "dsp/ZSPannedGain.h"
-
-/// The weights of harmonics 2 to 6.
-using ZSHarmonicLevels = std::array<double, 5>;
 
 /// The oscillator of one partial. Its process operations add to their outputs.
 class ZSOsc final : public tkDSP::WTOscBase {
@@ -15,10 +11,11 @@ class ZSOsc final : public tkDSP::WTOscBase {
 
   void SetGainTargets(double left, double right) { gain_.SetTargets(left, right); }
 
-  void Process(double& out);
-  void ProcessStereo(double& left, double& right);
-  void ProcessHarmonics(double& out, const ZSHarmonicLevels& levels);
-  void ProcessStereoHarmonics(double& left, double& right, const ZSHarmonicLevels& levels);
+  void Process(tkDSP::Output out);
+  void ProcessStereo(tkDSP::Output left, tkDSP::Output right);
+  void ProcessHarmonics(tkDSP::Output out, const ZSHarmonics& harmonics);
+  void ProcessStereoHarmonics(tkDSP::Output left, tkDSP::Output right,
+                              const ZSHarmonics& harmonics);
 
  private:
   ZSPannedGain gain_;

@@ -11,14 +11,20 @@ class ZSPannedGain {
   }
 
   /// Uses the left gain only; the right one rests.
-  void Add(double sample, double& out) { out += sample * left_.Process(leftTarget_); }
+  void Add(tkDSP::Input in, tkDSP::Output out) {
+    AddScaled(in, left_.Process(leftTarget_, in.size()), out);
+  }
 
-  void AddStereo(double sample, double& left, double& right) {
-    Add(sample, left);
-    right += sample * right_.Process(rightTarget_);
+  void AddStereo(tkDSP::Input in, tkDSP::Output left, tkDSP::Output right) {
+    Add(in, left);
+    AddScaled(in, right_.Process(rightTarget_, in.size()), right);
   }
 
  private:
+  static void AddScaled(tkDSP::Input in, ZSSmoother::Curve gain, tkDSP::Output out) {
+    for (size_t i = 0; i < in.size(); ++i) out[i] += in[i] * gain[i];
+  }
+
   double leftTarget_ = 0.0;
   double rightTarget_ = 0.0;
   ZSSmoother left_;

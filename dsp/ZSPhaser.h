@@ -9,6 +9,10 @@
 class ZSPhaser {
  public:
   static constexpr int kMaxStages = 24;
+  static constexpr int kBankSize = 5;
+  /// Phasers with one stage count. They run side by side, because within one chain every stage
+  /// has to wait for the stage before.
+  using Bank = std::array<ZSPhaser, kBankSize>;
 
   /// Counts for the next SetFreq.
   void SetSampleRate(double sampleRate) { sampleRate_ = sampleRate; }
@@ -18,11 +22,13 @@ class ZSPhaser {
   /// Empties the chain and gives it a new length.
   void Reset(int stageCount);
 
-  void Process(double in, double& out);
-  void ProcessStereo(double in, double& left, double& right);
+  static void Process(Bank& bank, tkDSP::Input in, tkDSP::Output out);
+  static void ProcessStereo(Bank& bank, tkDSP::Input in, tkDSP::Output left, tkDSP::Output right);
 
  private:
-  double Filter(double in);
+  using BankOutput = std::array<std::array<double, tkDSP::kMaxRunLength>, kBankSize>;
+
+  static BankOutput Filter(Bank& bank, tkDSP::Input in);
 
   double sampleRate_ = tkDSP::kDefaultSampleRate;
   double coefficient_ = 0.0;

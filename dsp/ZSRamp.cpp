@@ -26,13 +26,20 @@ void ZSRamp::JumpTo(double value) {
   remaining_ = 0;
 }
 
+// Summed step by step, not multiplied out: the glided Centre is truncated to notes.
+void ZSRamp::Process(double target, tkDSP::Output out) {
+  if (target != target_) Start(target);
+  const size_t stepCount = std::min<size_t>(remaining_, out.size());
+  const double increment = increment_;
+  double value = current_;
+  for (double& sample : out.first(stepCount)) sample = value += increment;
+  std::fill(out.begin() + static_cast<int>(stepCount), out.end(), target);
+  remaining_ -= static_cast<int32_t>(stepCount);
+  current_ = out.back();
+}
+
 void ZSRamp::Start(double target) {
-  if (length_ == 0) {
-    JumpTo(target);
-    return;
-  }
   target_ = target;
   remaining_ = length_;
   increment_ = (target - current_) * reciprocalLength_;
-  current_ += increment_;
 }

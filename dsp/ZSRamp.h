@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dsp/Run.h"
+
 /// Glides in a straight line to each new target, in a fixed time. It starts at 0.
 class ZSRamp {
  public:
@@ -11,25 +13,18 @@ class ZSRamp {
   /// A ramp that would last under two samples jumps at once.
   void SetSampleRate(double sampleRate);
   void JumpTo(double value);
-
-  /// One sample. A changed target restarts the ramp from where it is.
-  double Process(double target) {
-    if (target != target_) {
-      Start(target);
-    } else if (remaining_ > 0) {
-      current_ = --remaining_ > 0 ? current_ + increment_ : target_;
-    }
-    return current_;
-  }
-
- private:
+  /// Begins a full-length ramp from where it is, even to the target that it already has.
   void Start(double target);
 
+  /// A changed target restarts the ramp from where it is.
+  void Process(double target, tkDSP::Output out);
+
+ private:
   double milliseconds_;
   int32_t length_ = 0;
   double reciprocalLength_ = 0.0;
   double current_ = 0.0;
   double target_ = 0.0;
   double increment_ = 0.0;
-  int32_t remaining_ = 0;
+  int32_t remaining_ = 0;  // Steps still to add; after them the value is exactly the target.
 };

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+using tkDSP::FlushDenormal;
+using tkDSP::Input;
+using tkDSP::Output;
+using tkDSP::RunBuffer;
+
 namespace {
 
 // The poles never reach the real axis, but at extreme sample rates rounding can put them there.
@@ -32,9 +37,9 @@ void ZSResonator::SetBandwidth(double hertz) {
   UpdateCoefficients();
 }
 
-void ZSResonator::Process(double in, double& out) { gain_.Add(Filter(in), out); }
+void ZSResonator::Process(Input in, Output out) { gain_.Add(Filter(in), out); }
 
-void ZSResonator::ProcessStereo(double in, double& left, double& right) {
+void ZSResonator::ProcessStereo(Input in, Output left, Output right) {
   gain_.AddStereo(Filter(in), left, right);
 }
 
@@ -44,18 +49,42 @@ void ZSResonator::UpdateCoefficients() {
   a_.target = a;
   b1_.target = b1;
   inputGain_.target = std::sqrt(((1.0 + a) * (1.0 + a) - b1 * b1) * (1.0 - a) / (1.0 + a));
+  // Only in step do they stay on the straight line between two stable filters, which is stable.
+  for (Coefficient* coefficient : {&a_, &b1_, &inputGain_}) {
+    coefficient->ramp.Start(coefficient->target);
+  }
 }
 
-double ZSResonator::Filter(double in) {
-  const double a = a_.ramp.Process(a_.target);
-  const double b1 = b1_.ramp.Process(b1_.target);
-  const double gain = inputGain_.ramp.Process(inputGain_.target);
-  const double poleReal = -0.5 * b1;
-  const double poleHeight = std::sqrt(std::max(a - poleReal * poleReal, kMinSquaredPoleHeight));
+// With the poles at c ± js, b1 = −2c and a·y2 = c·y1 + s·quadrature, which makes the recursion a
+// rotation of (y1, quadrature).
+RunBuffer ZSResonator::Filter(Input in) {
+  const auto glide = [&](Coefficient& coefficient) {
+    RunBuffer values(in.size());
+    coefficient.ramp.Process(coefficient.target, values);
+    return values;
+  };
+  RunBuffer a = glide(a_);
+  RunBuffer b1 = glide(b1_);
+  RunBuffer gain = glide(inputGain_);
 
-  const double aY2 = poleReal * y1_ + poleHeight * quadrature_;
-  const double y = gain * in - b1 * y1_ - aY2;
-  quadrature_ = tkDSP::FlushDenormal((a * y1_ - poleReal * y) / poleHeight);
-  y1_ = tkDSP::FlushDenormal(y);
-  return y1_;
+  RunBuffer c(in.size());
+  RunBuffer s(in.size());
+  RunBuffer quadratureIn(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    c[i] = -0.5 * b1[i];
+    s[i] = std::sqrt(std::max(a[i] - c[i] * c[i], kMinSquaredPoleHeight));
+    quadratureIn[i] = gain[i] * in[i] * c[i] / s[i];
+  }
+
+  RunBuffer out(in.size());
+  double y1 = y1_;
+  double quadrature = quadrature_;
+  for (size_t i = 0; i < in.size(); ++i) {
+    out[i] = gain[i] * in[i] + c[i] * y1 - s[i] * quadrature;
+    quadrature = s[i] * y1 - quadratureIn[i] + c[i] * quadrature;
+    y1 = out[i];
+  }
+  y1_ = FlushDenormal(y1);
+  quadrature_ = FlushDenormal(quadrature);
+  return out;
 }

@@ -19,8 +19,8 @@ class ZSResonator {
   void SetBandwidth(double hertz);
   void SetGainTargets(double left, double right) { gain_.SetTargets(left, right); }
 
-  void Process(double in, double& out);
-  void ProcessStereo(double in, double& left, double& right);
+  void Process(tkDSP::Input in, tkDSP::Output out);
+  void ProcessStereo(tkDSP::Input in, tkDSP::Output left, tkDSP::Output right);
 
  private:
   static constexpr double kGlideMs = 5.0;
@@ -32,7 +32,7 @@ class ZSResonator {
   };
 
   void UpdateCoefficients();
-  double Filter(double in);
+  tkDSP::RunBuffer Filter(tkDSP::Input in);
 
   double sampleRate_ = tkDSP::kDefaultSampleRate;
   double centre_ = 100.0;

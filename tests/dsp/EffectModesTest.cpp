@@ -124,6 +124,18 @@ TEST(FilterMode, DoesNotBurstWhenPartialsWrapOrAreResetAtFullRateAndFeedback) {
   }
 }
 
+TEST_F(EffectModes, TheFilterDoesNotBurstWhenTheFeedbackJumpsBetweenTwoRetunings) {
+  leftInput = Noise;
+  engine.SetEffectMode(EEffectMode::Filter);
+  engine.SetCentre(30.0);
+  engine.SetRate(0.1);
+  Settle();
+  for (int jump = 0; jump < 10; ++jump) {
+    engine.SetFeedback(jump % 2);
+    EXPECT_LT(Peak(Render(1000).left), 2.5) << jump;
+  }
+}
+
 TEST(FeedbackModes, TakeOnlyTheLeftInputInSingleStereoMode) {
   for (const EEffectMode mode : kFeedbackModes) {
     EngineRig rig;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dsp/SoftClip.h"
 #include "tests/dsp/EngineRig.h"
 
 namespace {
@@ -69,6 +70,15 @@ TEST_F(EngineRender, SoftClipsTheWetSignalBeforeAndAfterItsGainAndNeverTheDry) {
     expected[i] = std::tanh(std::tanh(expected[i]) * 0.8) + 0.5 * leftInput(clipped.frame + i);
   }
   EXPECT_LT(LargestDifference(clipped.Render(1000).left, expected), 1e-7);
+}
+
+TEST(SoftClip, IsTheHyperbolicTangentAtEveryLevel) {
+  Samples samples = {1e300, -std::numeric_limits<double>::infinity()};
+  for (int i = -2000; i <= 2000; ++i) samples.push_back(i / 100.0);
+  Samples expected;
+  for (const double sample : samples) expected.push_back(std::tanh(sample));
+  tkDSP::SoftClip(samples);
+  EXPECT_LT(LargestDifference(samples, expected), 1e-11);
 }
 
 TEST_F(EngineRender, IgnoresSampleRatesThatItCannotWorkAt) {

@@ -66,12 +66,17 @@ TEST(LFNoise, JoinsValuesFromTheWholeRangeWithStraightLines) {
 TEST(Ramp, RestartsFromWhereItIsAndEndsExactlyOnTheTarget) {
   ZSRamp ramp(20.0);
   ramp.JumpTo(60.0);
-  for (int i = 1; i <= 441; ++i) ASSERT_NEAR(ramp.Process(72.0), 60.0 + i * 12.0 / 882, 1e-10);
-  for (int i = 1; i <= 882; ++i) ASSERT_NEAR(ramp.Process(0.1), 66.0 - i * 65.9 / 882, 1e-10);
-  EXPECT_EQ(ramp.Process(0.1), 0.1);
+  const auto next = [&](double target) {
+    double value = 0.0;
+    ramp.Process(target, {&value, 1});
+    return value;
+  };
+  for (int i = 1; i <= 441; ++i) ASSERT_NEAR(next(72.0), 60.0 + i * 12.0 / 882, 1e-10);
+  for (int i = 1; i <= 882; ++i) ASSERT_NEAR(next(0.1), 66.0 - i * 65.9 / 882, 1e-10);
+  EXPECT_EQ(next(0.1), 0.1);
 
   ramp.SetSampleRate(50.0);
-  EXPECT_EQ(ramp.Process(5.0), 5.0);
+  EXPECT_EQ(next(5.0), 5.0);
 }
 
 }  // namespace
