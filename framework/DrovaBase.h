@@ -140,6 +140,8 @@ class DrovaBase {
   /// The rest of this group: [plug-in lock held], once audio may be running.
   void SetInputsConnected(int first, int count, bool connected);
   void SetOutputsConnected(int first, int count, bool connected);
+  /// Connects that many channels from the first on, and disconnects the rest.
+  void ConnectFirstChannels(int inputs, int outputs);
   bool IsInputConnected(int channel) const { return inputs_.IsConnected(channel); }
   bool IsOutputConnected(int channel) const { return outputs_.IsConnected(channel); }
   void RestrictToStereo();

@@ -52,6 +52,13 @@ void DrovaBase::SetOutputsConnected(int first, int count, bool connected) {
   outputs_.SetConnected(first, count, connected);
 }
 
+void DrovaBase::ConnectFirstChannels(int inputs, int outputs) {
+  SetInputsConnected(0, inputs, true);
+  SetInputsConnected(inputs, GetInputCount() - inputs, false);
+  SetOutputsConnected(0, outputs, true);
+  SetOutputsConnected(outputs, GetOutputCount() - outputs, false);
+}
+
 void DrovaBase::RestrictToStereo() {
   SetInputsConnected(kStereo, GetInputCount(), false);
   SetOutputsConnected(kStereo, GetOutputCount(), true);
