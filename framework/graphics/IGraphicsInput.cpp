@@ -69,7 +69,7 @@ bool IGraphics::DispatchDoubleClick(int x, int y, const IMouseKeys& keys) {
 }
 
 void IGraphics::DispatchWheel(int x, int y, const IMouseKeys& keys, int notches) {
-  IControl* const control = ControlAt(FindControlAt(x, y));
+  IControl* const control = controls_.Get(FindControlAt(x, y));
   if (control) control->HandleWheel(x, y, keys, notches);
 }
 

@@ -46,7 +46,7 @@ void IGraphics::PushParameterToControls(int paramIndex, double value, bool isNor
 }
 
 void IGraphics::PushValueToControl(int controlIndex, double normalized) {
-  if (IControl* const control = ControlAt(controlIndex)) control->ApplyPlugValue(normalized);
+  if (IControl* const control = controls_.Get(controlIndex)) control->ApplyPlugValue(normalized);
 }
 
 void IGraphics::SetParamControlsHidden(int paramIndex, bool hidden) {

@@ -43,7 +43,7 @@ void IMenu::SetNumbering(EMenuNumbering numbering) {
 }
 
 bool IMenu::SetItemChecked(int index, bool checked) {
-  IMenuItem* const item = ItemAt(index);
+  IMenuItem* const item = items_.Get(index);
   if (item) item->MarkChecked(checked);
   return item != nullptr;
 }
