@@ -1,13 +1,11 @@
 #include "framework/rtas/DrovaGroup.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "framework/ModuleHandle.h"
 #include "framework/Product.h"
-#include "framework/Text.h"
+#include "framework/ProductListing.h"
 #include "framework/VersionWord.h"
 #include "framework/rtas/DrovaDigiView.h"
 #include "framework/rtas/DrovaProcessRTAS.h"
@@ -22,16 +20,15 @@ constexpr int32_t kCategory = 32;
 constexpr int32_t kTypeSetting = 6;
 constexpr int32_t kTypeFeatures[] = {8, 48, 55};
 
-std::string ManufacturerNames() {
-  const IPlugConfig& config = ProductInfo().config;
-  const std::string name = config.manufacturerName;
-  return name + " Plugins\n" + name + "\n" + FourCharText(config.manufacturerID) + "\n";
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
-std::string ProductNames() {
-  return std::string(ProductInfo().config.effectName) + "\n" +
-         FourCharText(ProductInfo().productID);
-}
+std::string ManufacturerNames() { return JoinLines(ListManufacturerNames(ProductInfo())) + "\n"; }
+
+std::string ProductNames() { return JoinLines(ListProductNames(ProductInfo())); }
 
 std::unique_ptr<CEffectTypeRTAS> MakeEffectType(int32_t typeID, int inputs, int outputs) {
   auto type = std::make_unique<CEffectTypeRTAS>(typeID, ProductInfo().config.uniqueID, kCategory);
@@ -59,17 +56,8 @@ void DrovaGroup::Initialize() {
 }
 
 void DrovaGroup::AddEffectTypes() {
-  const IProductInfo& product = ProductInfo();
-  std::string_view rest = product.config.channelIO;
-  for (auto typeID = product.typeIDs.begin(); !rest.empty() && typeID != product.typeIDs.end();) {
-    const std::string token(rest.substr(0, rest.find(' ')));
-    rest.remove_prefix(std::min(token.size() + 1, rest.size()));
-
-    int inputs = 0;
-    int outputs = 0;
-    if (std::sscanf(token.c_str(), "%d-%d", &inputs, &outputs) == 2) {
-      AddEffectType(MakeEffectType(*typeID++, inputs, outputs));
-    }
+  for (const IEffectType& type : ListEffectTypes(ProductInfo())) {
+    AddEffectType(MakeEffectType(type.typeID, type.inputs, type.outputs));
   }
 }
 

@@ -25,11 +25,7 @@ void DrovaRTAS::AttachProcess(DrovaProcess& process) {
 
 void DrovaRTAS::ConnectChannels(int inputs, int outputs) {
   const IMutexGuard guard(GetLock());
-  if (sideChainConnected_) ++inputs;
-  SetInputsConnected(0, inputs, true);
-  SetInputsConnected(inputs, GetInputCount() - inputs, false);
-  SetOutputsConnected(0, outputs, true);
-  SetOutputsConnected(outputs, GetOutputCount() - outputs, false);
+  ConnectFirstChannels(sideChainConnected_ ? inputs + 1 : inputs, outputs);
 }
 
 void DrovaRTAS::ProcessBlock(float** inputs, float** outputs, int frames) {
