@@ -123,6 +123,8 @@ class IControl {
   /// Keeps the control dirty for one more redraw after the next. [any thread]
   void SetRedrawPending() { redrawPending_ = true; }
   void SetHitBox(const IBox& box) { hitBox_ = box; }
+  /// Lasts until the next SetGrayed.
+  void SetBlendWeight(float weight) { blendWeight_ = weight; }
 
  private:
   void UpdateLinkedTexts(const IParameter& parameter);

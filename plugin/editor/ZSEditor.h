@@ -1,11 +1,10 @@
 #pragma once
 
+#include "plugin/editor/ZSDisplays.h"
+
 class DrovaBase;
 class IGraphics;
-class ZSAboutBox;
 class ZSEngine;
-class ZSSpacingReadout;
-class ZSVis;
 
 /// What the meters and the two lamps show, each from 0 (dark) to 1 (full).
 struct ZSLevels {
@@ -15,20 +14,6 @@ struct ZSLevels {
   double outputRight = 0.0;
   double trig = 0.0;
   double reset = 0.0;
-};
-
-/// The controls that the plug-in feeds directly, since no parameter is bound to them. The editor
-/// object owns them; the numbers are places in its control list.
-struct ZSDisplays {
-  ZSVis* visualiser = nullptr;
-  ZSSpacingReadout* spacingReadout = nullptr;
-  ZSAboutBox* aboutBox = nullptr;
-  int trigIndicator = -1;
-  int resetIndicator = -1;
-  int leftInputMeter = -1;
-  int rightInputMeter = -1;
-  int leftOutputMeter = -1;
-  int rightOutputMeter = -1;
 };
 
 /// The plug-in's side of its editor: it builds the editor and keeps it in step with the sound.
@@ -51,6 +36,8 @@ class ZSEditor {
 
  private:
   double ValueOf(int parameter) const;
+  template <typename Mode>
+  Mode ModeOf(int parameter) const;
   int ChosenPartialCount() const;
   void SetPartialCount(int count);
   void UpdateProfile();
@@ -59,6 +46,7 @@ class ZSEditor {
   DrovaBase& plug_;
   IGraphics* graphics_ = nullptr;
   ZSDisplays displays_;
+  /// What the spacing readout divides the range by.
   int partialCount_ = 10;
   bool stereo_ = true;
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "plugin/editor/ZSPresetControl.h"
+
+/// The File menu, which saves and loads programs and banks.
+class ZSPresetFunctionsMenu : public ZSPresetControl {
+ public:
+  using ZSPresetControl::ZSPresetControl;
+
+  void HandleMouseDown(int x, int y, const IMouseKeys& keys) override;
+  bool Render(IGraphics& graphics) override;
+
+  void ShowFileMenu();
+};
