@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kNotesPerOctave = 12;
-
 std::unique_ptr<IMutex>& PlugInstanceLock() {
   static auto lock = std::make_unique<IMutex>();
   return lock;
