@@ -33,7 +33,7 @@ class AAX_CNumberDisplayDelegate : public AAX_IDisplayDelegate<T> {
   std::string ToText(T value) const override {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", kDecimals, static_cast<double>(value));
-    return text + std::string(kBlanks, ' ');
+    return std::string(text).append(kBlanks, ' ');
   }
 
   /// Ignores whatever follows the number.

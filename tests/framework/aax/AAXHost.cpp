@@ -36,7 +36,7 @@ AAXResult FakeContainer::RequestViewSize(const AAXPoint& size) {
 }
 
 AAXResult FakeContainer::OfferClick(const char* id, uint32_t keys) {
-  offers.push_back(id + (":" + std::to_string(keys)));
+  offers.push_back(std::string(id) + ":" + std::to_string(keys));
   return takesClicks ? kAAXSuccess : kAAXNo;
 }
 
