@@ -29,8 +29,8 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
 
   /// These three: [any thread]
   Result queryInterface(const char* interfaceId, void** object) override;
-  uint32_t addRef() override { return FObject::addRef(); }
-  uint32_t release() override { return FObject::release(); }
+  uint32_t addRef() override { return SingleComponentEffect::addRef(); }
+  uint32_t release() override { return SingleComponentEffect::release(); }
   std::string_view ClassName() const override { return "DrovaVST3"; }
 
   /// Ends by recalling the first preset. A refused second call changes nothing.

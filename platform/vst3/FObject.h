@@ -58,8 +58,8 @@ class Implements : public Base, public Interfaces... {
     if ((Offer<Interfaces>(this, interfaceId, object) || ...)) return kResultOk;
     return Base::queryInterface(interfaceId, object);
   }
-  uint32_t addRef() override { return FObject::addRef(); }
-  uint32_t release() override { return FObject::release(); }
+  uint32_t addRef() override { return Base::addRef(); }
+  uint32_t release() override { return Base::release(); }
 };
 
 }  // namespace vst3
