@@ -43,13 +43,15 @@ Arguments ParseArguments(std::span<wchar_t*> words) {
           words[5], *words[6] != L'\0'};
 }
 
+/// Numbers count from 1, as in the editor.
 int FindPreset(const std::vector<std::string>& names, const std::string& wanted) {
   const int count = static_cast<int>(names.size());
   for (int i = 0; i < count; ++i) {
-    if (_stricmp(names[i].c_str(), wanted.c_str()) == 0 || std::to_string(i) == wanted) return i;
+    if (_stricmp(names[i].c_str(), wanted.c_str()) == 0 || std::to_string(i + 1) == wanted)
+      return i;
   }
-  throw std::runtime_error("no preset '" + wanted + "'; give a name or a number from 0 to " +
-                           std::to_string(count - 1));
+  throw std::runtime_error("no preset '" + wanted + "'; give a name or a number from 1 to " +
+                           std::to_string(count));
 }
 
 std::optional<Recording> ReadInput(const Path& path) {
@@ -102,7 +104,7 @@ void Report(int preset, const std::string& name, const Recording& recording) {
   for (const std::vector<float>& channel : recording.channels) {
     for (const float sample : channel) peak = std::max(peak, std::abs(sample));
   }
-  std::printf("Preset %d, \"%s\": %.1f s at %u Hz, ", preset, name.c_str(),
+  std::printf("Preset %d, \"%s\": %.1f s at %u Hz, ", preset + 1, name.c_str(),
               static_cast<double>(recording.Frames()) / recording.sampleRate, recording.sampleRate);
   if (peak > 0) {
     std::printf("peak %.1f dB\n", 20 * std::log10(peak));
