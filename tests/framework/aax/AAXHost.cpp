@@ -86,7 +86,7 @@ Channels AAXTrack::Render(Channels inputs, std::vector<AAXMidiPacket> midi) {
   return outputs;
 }
 
-AAXResult AAXTrack::Automate(const char* id, double normalized) {
+AAXResult AAXTrack::Automate(const char* id, double normalized) const {
   return effect->SetParameterFromHost(id, normalized, EAAXUpdateSource::Automation);
 }
 
@@ -96,7 +96,7 @@ double AAXTrack::ValueOf(const char* id) const {
   return normalized;
 }
 
-std::vector<uint8_t> AAXTrack::Save() {
+std::vector<uint8_t> AAXTrack::Save() const {
   uint32_t id = 0;
   int32_t size = 0;
   EXPECT_EQ(effect->ChunkIdAt(0, id), 0);
@@ -108,11 +108,11 @@ std::vector<uint8_t> AAXTrack::Save() {
   return {chunk.GetData(), chunk.GetData() + chunk.size};
 }
 
-AAXResult AAXTrack::Restore(std::span<const uint8_t> state) {
+AAXResult AAXTrack::Restore(std::span<const uint8_t> state) const {
   return effect->ApplyChunk(ChunkRecord::kPlugCode, ChunkRecord(state).Get());
 }
 
-bool AAXTrack::Matches(std::span<const uint8_t> state) {
+bool AAXTrack::Matches(std::span<const uint8_t> state) const {
   bool matches = false;
   EXPECT_EQ(effect->ChunkMatchesState(ChunkRecord(state).Get(), matches), 0);
   return matches;

@@ -81,11 +81,11 @@ class AAXTrack : AAX_IController, AAX_IAutomation, AAX_ITransport, AAX_IMidiNode
   ACFHandle<AAX_IEffectGUI> MakeGUI();
   /// `inputs` has a buffer for each channel of the input stem.
   Channels Render(Channels inputs, std::vector<AAXMidiPacket> midi = {});
-  AAXResult Automate(const char* id, double normalized);
+  AAXResult Automate(const char* id, double normalized) const;
   double ValueOf(const char* id) const;
-  std::vector<uint8_t> Save();
-  AAXResult Restore(std::span<const uint8_t> state);
-  bool Matches(std::span<const uint8_t> state);
+  std::vector<uint8_t> Save() const;
+  AAXResult Restore(std::span<const uint8_t> state) const;
+  bool Matches(std::span<const uint8_t> state) const;
   int CountInputs() const { return AAXChannelsOfStem(GetInputStemFormat()); }
 
   /// What the plug-in told the host, as "touch 3", "value 3", "release 3" and "latency 8".
