@@ -95,13 +95,12 @@ TEST_F(Vst3Controller, ConvertsThroughTheParametersShape) {
 TEST_F(Vst3Controller, TakesValuesAndTheBypassButNothingThatIsNoNumber) {
   const struct {
     vst3::ParamId id;
-    double sent;
     vst3::Result result;
-    double read;
-  } cases[] = {{kCentre, 0.25, vst3::kResultOk, 0.25}, {kCentre, kNaN, vst3::kResultFalse, 0.25},
-               {kDryLevel, -1, vst3::kResultOk, 0},    {kEfxMode, 0.55, vst3::kResultOk, 0.6},
-               {kBypass, 1, vst3::kResultOk, 1},       {kBypass, 0.5, vst3::kResultOk, 0},
-               {kPreset, 0.5, vst3::kResultFalse, 0},  {0xFFFFFFFF, 1, vst3::kResultFalse, 0}};
+    double sent, read;
+  } cases[] = {{kCentre, vst3::kResultOk, 0.25, 0.25}, {kCentre, vst3::kResultFalse, kNaN, 0.25},
+               {kDryLevel, vst3::kResultOk, -1, 0},    {kEfxMode, vst3::kResultOk, 0.55, 0.6},
+               {kBypass, vst3::kResultOk, 1, 1},       {kBypass, vst3::kResultOk, 0.5, 0},
+               {kPreset, vst3::kResultFalse, 0.5, 0},  {0xFFFFFFFF, vst3::kResultFalse, 1, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(controller_.setParamNormalized(c.id, c.sent), c.result) << c.id;
     EXPECT_DOUBLE_EQ(controller_.getParamNormalized(c.id), c.read) << c.id;
