@@ -5,7 +5,7 @@
 
 namespace {
 
-// That of the bar in the background.
+// That of the banner.
 constexpr IArgb kFieldColour{255, 72, 91, 164};
 
 }  // namespace
