@@ -83,7 +83,7 @@ void ZSEditor::ShowLevels(const ZSLevels& levels) {
   graphics_->PushValueToControl(displays_.resetIndicator, levels.reset);
 }
 
-void ZSEditor::ShowAboutBox() { displays_.aboutBox->SetHidden(false); }
+void ZSEditor::ShowAboutBox() const { displays_.aboutBox->SetHidden(false); }
 
 double ZSEditor::ValueOf(int parameter) const { return plug_.ParameterAt(parameter)->GetValue(); }
 

@@ -32,7 +32,7 @@ class ZSEditor {
   /// The right meters stand still while the output is mono. [plug-in lock held]
   void ShowLevels(const ZSLevels& levels);
   /// [any thread]
-  void ShowAboutBox();
+  void ShowAboutBox() const;
 
  private:
   double ValueOf(int parameter) const;
