@@ -96,6 +96,9 @@ LRESULT IGraphicsWin::HandleMessage(UINT id, WPARAM wParam, LPARAM lParam) {
 
 // With nothing to paint the message is left to Windows, which would otherwise repeat it for ever.
 bool IGraphicsWin::HandlePaint() {
+  // A redraw cleans every dirty control, also those outside the part that Windows asks for.
+  IBox dirty;
+  if (!entry_.box && CollectDirtyArea(dirty)) Invalidate(dirty);
   RECT area;
   if (GetControlCount() == 0 || !GetUpdateRect(window_, &area, FALSE)) return false;
   return RedrawArea({area.left, area.top, area.right, area.bottom});
