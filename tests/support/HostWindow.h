@@ -66,9 +66,12 @@ class HostWindow {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kClassName;
     RegisterClassA(&windowClass);
-    window_ = CreateWindowExA(0, kClassName, "Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, x, y,
-                              width, height, nullptr, nullptr, windowClass.hInstance, nullptr);
+    window_ = CreateWindowExA(0, kClassName, "Host", WS_POPUP | WS_CLIPCHILDREN, x, y, width,
+                              height, nullptr, nullptr, windowClass.hInstance, nullptr);
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // Wine hands a window that opens active to the window manager, and when there is none, as on
+    // the virtual screen, waits two seconds for it at closing.
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
     PumpMessages();
   }
   HostWindow(const HostWindow&) = delete;
