@@ -49,7 +49,8 @@ double FxFadeRamp::StepFor(double milliseconds) const {
 double FxFadeRamp::NextGain() {
   if (gain_ > 1.0) {
     gain_ = 1.0;
-    step_ = 0.0;
+    // Only a rise ends here: a fade-out may have been asked for just as a fade-in passed 1.
+    step_ = std::min(step_, 0.0);
   } else if (gain_ < 0.0) {
     gain_ = 0.0;
     step_ = restartStep_;

@@ -11,6 +11,7 @@ class FxFadeRamp {
   explicit FxFadeRamp(double sampleRate) : sampleRate_(sampleRate) {}
 
   void SetGain(double gain) { gain_ = gain; }
+  /// Each of these takes over from any fade under way.
   void FadeIn(double milliseconds);
   void FadeOut(double milliseconds);
   /// Fades out, then back in as soon as it reaches silence.

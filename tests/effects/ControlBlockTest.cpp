@@ -81,6 +81,24 @@ TEST(FadeRamp, StopsAtSilenceAndAtFullLevel) {
   EXPECT_THAT(gains(), IsNear({0, 0.4, 0.8, 1, 1, 1, 1}));
 }
 
+TEST(FadeRamp, FadesOutWhereverAFadeInHasGot) {
+  // The fade-in's gains are 0, 0.25, 0.5, 0.75 and 1; its fifth step takes it past 1.
+  const struct {
+    int32_t fadedIn;
+    Signal gains;
+  } cases[] = {{2, {0.5, 0.25, 0, 0}}, {5, {1, 0.75, 0.5, 0.25}}, {6, {1, 0.75, 0.5, 0.25}}};
+  for (const auto& c : cases) {
+    FxFadeRamp fade(kSlowRate);
+    fade.SetGain(0.0);
+    fade.FadeIn(4.0);
+    Signal ones(c.fadedIn + c.gains.size(), 1.0);
+    fade.ApplyMono(ones.data(), c.fadedIn);
+    fade.FadeOut(4.0);
+    fade.ApplyMono(&ones[c.fadedIn], CountOf(c.gains));
+    EXPECT_THAT(Signal(ones.begin() + c.fadedIn, ones.end()), IsNear(c.gains)) << c.fadedIn;
+  }
+}
+
 TEST(FadeRamp, TurnsADipAtOnceOrWithTheNextBlock) {
   const struct {
     decltype(&FxFadeRamp::ApplyStereo) apply;
