@@ -21,14 +21,24 @@ double SoftLimit(double value) {
   return value;
 }
 
-// (e^u - e^-(u + bulge)) / (e^u + e^-u), with both halves divided by e^|u| so that nothing
-// overflows. The limit on u, far out where the curve is flat, is for a drive that overflows.
+// (e^u - e^-(u + bulge)) / (e^u + e^-u). Beyond the plain form's reach e^|u| would overflow, so
+// there both halves are divided by it; the limit on u, far out where the curve is flat, is for a
+// drive that overflows.
 double Asymmetric(double value) {
+  // e^700 is 1e304, near the largest double.
+  constexpr double kPlainReach = 700.0;
   constexpr double kFlatBeyond = 1e6;
-  const double u = std::clamp(0.686306 * value, -kFlatBeyond, kFlatBeyond);
+  const double u = 0.686306 * value;
   const double size = std::abs(u);
-  const double bulge = std::exp(-0.75 * std::sqrt(size)) * u;
-  return (std::exp(u - size) - std::exp(-(u + size) - bulge)) / (1.0 + std::exp(-2.0 * size));
+  if (size <= kPlainReach) {
+    const double steepness = std::exp(-0.75 * std::sqrt(size)) + 1.0;
+    return (std::exp(u) - std::exp(-steepness * u)) / (std::exp(-u) + std::exp(u));
+  }
+  const double far = std::clamp(u, -kFlatBeyond, kFlatBeyond);
+  const double farSize = std::abs(far);
+  const double bulge = std::exp(-0.75 * std::sqrt(farSize)) * far;
+  return (std::exp(far - farSize) - std::exp(-(far + farSize) - bulge)) /
+         (1.0 + std::exp(-2.0 * farSize));
 }
 
 }  // namespace

@@ -47,12 +47,18 @@ TEST(Waveshaper, FollowsEachCurve) {
 }
 
 TEST(Waveshaper, AsymmetricCurveMatchesItsPlainFormAndStaysFiniteBeyondIt) {
-  for (const double value : {-500.0, -20.0, -2.0, -0.1, 0.0, 0.1, 2.0, 20.0, 500.0}) {
+  Signal input;
+  Signal plain;
+  // The plain form holds to about 1030, where e^u overflows.
+  for (int step = -2754; step <= 2754; ++step) {
+    const double value = 0.37 * step;
     const double u = 0.686306 * value;
     const double steepness = std::exp(-0.75 * std::sqrt(std::abs(u))) + 1.0;
-    const double plain = (std::exp(u) - std::exp(-steepness * u)) / (std::exp(-u) + std::exp(u));
-    EXPECT_THAT(Shaped(EFxCurve::Asymmetric, {value}, 1.0), IsNear({plain})) << value;
+    input.push_back(value);
+    plain.push_back((std::exp(u) - std::exp(-steepness * u)) / (std::exp(-u) + std::exp(u)));
   }
+  EXPECT_EQ(Shaped(EFxCurve::Asymmetric, input, 1.0), plain);
+
   constexpr double kLargest = std::numeric_limits<double>::max();
   EXPECT_THAT(Shaped(EFxCurve::Asymmetric, {2000, -2000, kLargest, -kLargest}, 10.0),
               IsNear({1, -1, 1, -1}));
