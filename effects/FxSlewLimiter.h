@@ -12,6 +12,8 @@ class FxSlewLimiter {
   void Process(const double* in, double* out, int32_t count);
 
  private:
+  double Approach(double target, double divisor) const;
+
   double sampleRate_;
   double value_ = 0.0;
   double attackDivisor_ = 1.0;

@@ -66,6 +66,9 @@ TEST(SlewLimiter, RisesAndFallsAtSeparateSpeeds) {
   EXPECT_THAT(Through(limiter, {1, 1, -0.25, 0.5}), IsNear({0.5, 0.75, 0.5, 0.5}));
   limiter.SetTimes(0.5, 0.0);
   EXPECT_THAT(Through(limiter, {1, -1}), IsNear({1, -1}));
+  // A NaN is neither above nor below, so it is passed over.
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THAT(Through(limiter, {kNaN, kNaN, 0.5}), IsNear({-1, -1, 0.5}));
 }
 
 TEST(FadeRamp, StopsAtSilenceAndAtFullLevel) {
