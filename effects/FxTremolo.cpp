@@ -16,17 +16,23 @@ void FxTremolo::SetStereoPhase(double cycles) {
 }
 
 void FxTremolo::Process(FxStereoInput in, FxStereoOutput out, int32_t count) {
-  if (mode_ != EFxTremoloMode::Bipolar && mode_ != EFxTremoloMode::Unipolar) return;
   for (int32_t i = 0; i < count; ++i) {
     const double depth = depthSmoother_.Next(depth_);
-    out.left[i] = Tick(leftLfo_, in.left[i], depth);
-    out.right[i] = Tick(rightLfo_, in.right[i], depth);
+    const double leftWave = NextWave(leftLfo_);
+    const double rightWave = NextWave(rightLfo_);
+    if (mode_ != EFxTremoloMode::Bipolar && mode_ != EFxTremoloMode::Unipolar) return;
+    out.left[i] = Sway(in.left[i], leftWave, depth);
+    out.right[i] = Sway(in.right[i], rightWave, depth);
   }
 }
 
-double FxTremolo::Tick(FxWavetableOsc& lfo, double in, double depth) const {
+double FxTremolo::NextWave(FxWavetableOsc& lfo) {
   const double wave = lfo.Read();
   lfo.Advance();
+  return wave;
+}
+
+double FxTremolo::Sway(double in, double wave, double depth) const {
   const double gain = mode_ == EFxTremoloMode::Unipolar ? (wave + 1.0) * 0.5 : wave;
   return gain * depth * in + in * (1.0 - depth);
 }

@@ -19,13 +19,14 @@ class FxTremolo {
   void SetStereoPhase(double cycles);
   /// 0 to 1.
   void SetDepth(double depth) { depth_ = depth; }
-  /// In an unknown mode nothing runs and no output is written.
+  /// In an unknown mode nothing is written, though the first sample steps the LFOs and the depth.
   void SetMode(EFxTremoloMode mode) { mode_ = mode; }
 
   void Process(FxStereoInput in, FxStereoOutput out, int32_t count);
 
  private:
-  double Tick(FxWavetableOsc& lfo, double in, double depth) const;
+  static double NextWave(FxWavetableOsc& lfo);
+  double Sway(double in, double wave, double depth) const;
 
   FxWavetableOsc leftLfo_;
   FxWavetableOsc rightLfo_;
