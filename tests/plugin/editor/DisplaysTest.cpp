@@ -105,6 +105,26 @@ TEST_F(Displays, MetersAndLampsFollowTheSound) {
   EXPECT_EQ(Shown(kReset), 0);
 }
 
+TEST_F(Displays, MetersAverageEach40MillisecondsOfSoundAcrossBlocks) {
+  // 40 ms at 48 kHz is 1920 samples: at full scale, then at -60 dB, in blocks that end elsewhere.
+  plug.ApplySampleRate(48000);
+  plug.PrepareProcessing();
+  int played = 0;
+  const auto playUpTo = [&](int end) {
+    std::vector<double> left;
+    for (; played < end; ++played) left.push_back(played < 1920 ? 1 : 0.001);
+    Play(left, std::vector<double>(left.size()));
+  };
+  const struct {
+    int end;
+    double shown;
+  } cases[] = {{500, 0}, {1920, 0}, {1921, 1}, {3840, 1}, {3841, 1.0 / 7}};
+  for (const auto& c : cases) {
+    playUpTo(c.end);
+    EXPECT_NEAR(Shown(kInputLeft), c.shown, 1e-9) << c.end;
+  }
+}
+
 TEST_F(Displays, AMonoOutputHidesTheStereoControlsAndStopsTheRightMeters) {
   plug.SetOutputsConnected(1, 1, false);
   Play(1, 1);

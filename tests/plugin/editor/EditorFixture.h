@@ -28,12 +28,16 @@ class EditorFixture : public testing::Test {
   /// A tenth of a second, with a steady level at each input.
   void Play(double leftLevel = 0, double rightLevel = 0) {
     constexpr int kFrames = 4410;
-    std::vector<double> left(kFrames, leftLevel), right(kFrames, rightLevel);
+    Play(std::vector<double>(kFrames, leftLevel), std::vector<double>(kFrames, rightLevel));
+  }
+
+  /// One block, which the plug-in renders over its input.
+  void Play(std::vector<double> left, std::vector<double> right) {
     double* const buffers[] = {left.data(), right.data()};
     const IMutexGuard guard(plug.GetLock());
     plug.BindInputBuffers(0, 2, buffers);
     plug.BindOutputBuffers(0, 2, buffers);
-    plug.ProcessAttachedBlock(kFrames);
+    plug.ProcessAttachedBlock(static_cast<int>(left.size()));
   }
 
   /// The parameters whose controls are in a state.
