@@ -31,12 +31,14 @@ class SmallPlug : public TestBinding {
 
   std::vector<double> Values() const {
     std::vector<double> values;
+    values.reserve(GetParameterCount());
     for (int i = 0; i < GetParameterCount(); ++i) values.push_back(ParameterAt(i)->GetValue());
     return values;
   }
 
   std::vector<std::string> PresetNames() const {
     std::vector<std::string> names;
+    names.reserve(GetPresetCount());
     for (int i = 0; i < GetPresetCount(); ++i) names.push_back(PresetNameAt(i));
     return names;
   }
