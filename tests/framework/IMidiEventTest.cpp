@@ -8,15 +8,15 @@ namespace {
 
 TEST(MidiEvent, ReadersAnswerOnlyForTheirOwnKind) {
   const struct {
-    uint8_t status;
     const char* name;
+    uint8_t status;
     int note, velocity, polyPressure, channelPressure, program;
   } cases[] = {
-      {0x83, "noteoff", 60, 100, -1, -1, -1},      {0x93, "noteon", 60, 100, -1, -1, -1},
-      {0xA3, "aftertouch", 60, -1, 100, -1, -1},   {0xB3, "controlchange", -1, -1, -1, -1, -1},
-      {0xC3, "programchange", -1, -1, -1, -1, 60}, {0xD3, "channelaftertouch", -1, -1, -1, 60, -1},
-      {0xE3, "pitchwheel", -1, -1, -1, -1, -1},    {0xF3, "none", -1, -1, -1, -1, -1},
-      {0x43, "none", -1, -1, -1, -1, -1},
+      {"noteoff", 0x83, 60, 100, -1, -1, -1},      {"noteon", 0x93, 60, 100, -1, -1, -1},
+      {"aftertouch", 0xA3, 60, -1, 100, -1, -1},   {"controlchange", 0xB3, -1, -1, -1, -1, -1},
+      {"programchange", 0xC3, -1, -1, -1, -1, 60}, {"channelaftertouch", 0xD3, -1, -1, -1, 60, -1},
+      {"pitchwheel", 0xE3, -1, -1, -1, -1, -1},    {"none", 0xF3, -1, -1, -1, -1, -1},
+      {"none", 0x43, -1, -1, -1, -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
