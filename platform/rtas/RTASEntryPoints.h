@@ -10,6 +10,7 @@ extern "C" {
 int WinPlugInOpen(RTASHost* host);
 /// Makes the group on the first call, and answers the same one on later calls.
 int NewPlugIn(CEffectGroup** group);
+/// Hosts find the routine table under this name, so it keeps its reserved spelling.
 const RTASRoutines* _PI_GetRoutineDescriptor();  // NOLINT(bugprone-reserved-identifier)
 /// Destroys the group with all its processes. The module can then be opened again, or unloaded.
 int WinPlugInClose();
