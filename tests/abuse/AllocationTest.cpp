@@ -3,24 +3,9 @@
 #include <vector>
 
 #include "plugin/ZintraSeries.h"
-
-// Every sanitizer's allocator reports to these hooks, for malloc and for new alike.
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
-                                                         void (*)(const volatile void*));
+#include "tests/abuse/Abuse.h"
 
 namespace {
-
-thread_local int allocations = 0;
-
-template <typename Action>
-int CountAllocations(Action action) {
-  [[maybe_unused]] static const int installed = __sanitizer_install_malloc_and_free_hooks(
-      [](const volatile void*, size_t) { ++allocations; }, [](const volatile void*) {});
-  const int before = allocations;
-  action();
-  return allocations - before;
-}
 
 TEST(BlockProcessing, AllocatesNothingWithAutomationNotesAndPresetChanges) {
   std::vector<float> left, right;

@@ -5,21 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <random>
-#include <thread>
-#include <vector>
 
 #include "framework/Product.h"
 #include "plugin/ZintraSeries.h"
+#include "tests/abuse/Abuse.h"
 #include "tests/support/WindowlessEditor.h"
 
 namespace {
-
-using Random = std::minstd_rand;
-
-int Below(int limit, Random& random) { return static_cast<int>(random() % limit); }
 
 void RenderBlock(DrovaBase& plug, Random& random) {
   std::array<float, 128> left{0.5F}, right{0.5F};
@@ -36,7 +29,7 @@ void RenderBlock(DrovaBase& plug, Random& random) {
 
 void Automate(DrovaBase& plug, Random& random) {
   const int index = Below(kParameterCount, random);
-  const double normalized = Below(101, random) / 100.0;
+  const double normalized = AnyNormalized(random);
   const IMutexGuard guard(plug.GetLock());
   plug.GetEditor()->PushParameterToControls(index, normalized, /*isNormalized=*/true);
   plug.ParameterAt(index)->ApplyNormalized(normalized);
@@ -51,49 +44,23 @@ void RecallAndReload(DrovaBase& plug, Random& random) {
   plug.RefreshParameterControls();
 }
 
-void UseEditor(DrovaBase& plug, Random& random) {
-  WindowlessEditor& editor = WindowlessEditor::Of(plug);
-  const int x = Below(editor.GetWidth(), random);
-  const int y = Below(editor.GetHeight(), random);
-  editor.menuChoice = Below(2, random);
-  editor.DispatchMouseOver(x, y, {});
-  editor.Drag(x, y, 5, -20);
-  editor.EnterText("12");
-  plug.ModifyCurrentPreset("renamed");
-  editor.Redraw();
-}
-
 TEST(Threads, AudioAutomationStateAndEditorShareOneInstance) {
   ZintraSeries plug;
-  std::atomic<bool> done = false;
-  std::vector<std::thread> hostThreads;
-  for (auto* action : {RenderBlock, Automate, RecallAndReload}) {
-    hostThreads.emplace_back([&, action] {
-      Random random(1);
-      do {
-        action(plug, random);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      } while (!done);
-    });
-  }
-  static Random random(1);
-  for (int i = 0; i < 100; ++i) UseEditor(plug, random);
-  done = true;
-  for (std::thread& thread : hostThreads) thread.join();
+  RunBesideTheUser({[&](Random& random) { RenderBlock(plug, random); },
+                    [&](Random& random) { Automate(plug, random); },
+                    [&](Random& random) { RecallAndReload(plug, random); }},
+                   100, [&](Random& random) { UseEditor(plug, random); });
 }
 
 TEST(Threads, InstancesAreMadeRunAndDeletedSideBySide) {
-  std::vector<std::jthread> threads;
-  for (int preset = 1; preset <= 4; ++preset) {
-    threads.emplace_back([preset] {
-      const std::unique_ptr<DrovaBase> plug = CreatePlugInstance();
-      Random random(preset);
-      plug->RecallPreset(preset);
-      for (int i = 0; i < 20; ++i) RenderBlock(*plug, random);
-      WindowlessEditor::Of(*plug).Redraw();
-      EXPECT_EQ(plug->GetCurrentPresetIndex(), preset);
-    });
-  }
+  RunSideBySide(4, [](int preset) {
+    const std::unique_ptr<DrovaBase> plug = CreatePlugInstance();
+    Random random(preset);
+    plug->RecallPreset(preset);
+    for (int i = 0; i < 20; ++i) RenderBlock(*plug, random);
+    WindowlessEditor::Of(*plug).Redraw();
+    EXPECT_EQ(plug->GetCurrentPresetIndex(), preset);
+  });
 }
 
 }  // namespace
