@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 AAXHost::AAXHost(const AAXExports& exports) : exports_(exports) {
   uint64_t version = 0;
@@ -64,26 +65,35 @@ ACFHandle<AAX_IEffectGUI> AAXTrack::MakeGUI() {
   return gui;
 }
 
-Channels AAXTrack::Render(Channels inputs, std::vector<AAXMidiPacket> midi) {
-  auto frames = static_cast<int32_t>(inputs.at(0).size());
-  Channels outputs(AAXChannelsOfStem(GetOutputStemFormat()), std::vector<float>(frames, 99));
-  std::vector<float*> inputPointers, outputPointers;
-  for (auto& channel : inputs) inputPointers.push_back(channel.data());
-  for (auto& channel : outputs) outputPointers.push_back(channel.data());
-  midi_ = {static_cast<uint32_t>(midi.size()), midi.data()};
-
-  // Laid out from the description alone, as a host would.
-  std::vector<void*> context(component_.fields.rbegin()->first + 1);
-  for (const auto& [field, content] : component_.fields) {
-    if (content == "inputs") context[field] = inputPointers.data();
-    if (content == "outputs") context[field] = outputPointers.data();
-    if (content == "length") context[field] = &frames;
-    if (content == "private") context[field] = privateData_[field].data();
-    if (content.starts_with("node")) context[field] = static_cast<AAX_IMidiNode*>(this);
+AAXTrack::Block::Block(AAXTrack& track, Channels inputs, std::vector<AAXMidiPacket> midi)
+    : outputs(AAXChannelsOfStem(track.GetOutputStemFormat()),
+              std::vector<float>(inputs.at(0).size(), 99)),
+      track_(track),
+      inputs_(std::move(inputs)),
+      midi_(std::move(midi)),
+      frames_(static_cast<int32_t>(inputs_[0].size())),
+      context_(track.component_.fields.rbegin()->first + 1) {
+  for (auto& channel : inputs_) inputPointers_.push_back(channel.data());
+  for (auto& channel : outputs) outputPointers_.push_back(channel.data());
+  for (const auto& [field, content] : track.component_.fields) {
+    if (content == "inputs") context_[field] = inputPointers_.data();
+    if (content == "outputs") context_[field] = outputPointers_.data();
+    if (content == "length") context_[field] = &frames_;
+    if (content == "private") context_[field] = track.privateData_.at(field).data();
+    if (content.starts_with("node")) context_[field] = static_cast<AAX_IMidiNode*>(&track);
   }
-  void* const instance = context.data();
-  component_.render(&instance, &instance + 1);
-  return outputs;
+}
+
+void AAXTrack::Block::Run() {
+  track_.midi_ = {static_cast<uint32_t>(midi_.size()), midi_.data()};
+  void* const instance = context_.data();
+  track_.component_.render(&instance, &instance + 1);
+}
+
+Channels AAXTrack::Render(Channels inputs, std::vector<AAXMidiPacket> midi) {
+  Block block(*this, std::move(inputs), std::move(midi));
+  block.Run();
+  return std::move(block.outputs);
 }
 
 AAXResult AAXTrack::Automate(const char* id, double normalized) const {
@@ -123,6 +133,7 @@ AAXResult AAXTrack::ReportLatency(int32_t samples) {
 }
 
 AAXResult AAXTrack::NoteDataChanged(const char* id) {
+  const std::scoped_lock guard(toldLock_);
   return RecordedCollection::Note(changedData, id);
 }
 
@@ -132,6 +143,7 @@ AAXResult AAXTrack::RecordValue(const char* id, double normalized) {
 }
 
 AAXResult AAXTrack::Tell(const char* what, const std::string& detail) {
+  const std::scoped_lock guard(toldLock_);
   told.push_back(what + detail);
   return kAAXSuccess;
 }

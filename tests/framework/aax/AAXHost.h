@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,10 +77,33 @@ class AAXTrack : AAX_IController, AAX_IAutomation, AAX_ITransport, AAX_IMidiNode
  public:
   enum EComponent { kMono, kMonoToStereo, kStereo };
 
+  /// One block, laid out from the description alone, as a host would. It can then be run with
+  /// none of the host's work around it.
+  class Block {
+   public:
+    /// `inputs` has a buffer for each channel of the input stem.
+    Block(AAXTrack& track, Channels inputs, std::vector<AAXMidiPacket> midi);
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    /// [audio thread]
+    void Run();
+
+    Channels outputs;
+
+   private:
+    AAXTrack& track_;
+    Channels inputs_;
+    std::vector<AAXMidiPacket> midi_;
+    std::vector<float*> inputPointers_, outputPointers_;
+    int32_t frames_;
+    std::vector<void*> context_;
+  };
+
   explicit AAXTrack(AAXHost& host, int component = kStereo, float sampleRate = 44100);
 
   ACFHandle<AAX_IEffectGUI> MakeGUI();
-  /// `inputs` has a buffer for each channel of the input stem.
+  /// One block. `inputs` has a buffer for each channel of the input stem.
   Channels Render(Channels inputs, std::vector<AAXMidiPacket> midi = {});
   AAXResult Automate(const char* id, double normalized) const;
   double ValueOf(const char* id) const;
@@ -88,7 +112,8 @@ class AAXTrack : AAX_IController, AAX_IAutomation, AAX_ITransport, AAX_IMidiNode
   bool Matches(std::span<const uint8_t> state) const;
   int CountInputs() const { return AAXChannelsOfStem(GetInputStemFormat()); }
 
-  /// What the plug-in told the host, as "touch 3", "value 3", "release 3" and "latency 8".
+  /// What the plug-in told the host, as "touch 3", "value 3", "release 3" and "latency 8". These
+  /// two are filled from any thread.
   std::vector<std::string> told;
   std::vector<std::string> changedData;
   bool echoes = true;
@@ -121,4 +146,5 @@ class AAXTrack : AAX_IController, AAX_IAutomation, AAX_ITransport, AAX_IMidiNode
   float sampleRate_;
   AAXMidiBuffer midi_;
   std::map<int, std::vector<uint8_t>> privateData_;
+  std::mutex toldLock_;
 };

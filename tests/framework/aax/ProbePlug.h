@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/aax/DrovaAAX.h"
-#include "tests/framework/aax/AAXHost.h"
+#include "tests/framework/aax/LinkedExports.h"
 
 /// The product's parameters and presets on the AAX binding, with a plug-in that only notes what
 /// reaches it. Its outputs are the sum and the difference of its inputs. Its editor has a control
@@ -25,10 +25,6 @@ class ProbePlug : public DrovaAAX {
   std::vector<IMidiEvent> events;
   int resizes = 0;
 };
-
-constexpr AAXExports kLinkedExports = {ACFGetSDKVersion, ACFRegisterPlugin,  ACFRegisterComponent,
-                                       ACFStartup,       ACFGetClassFactory, ACFShutdown,
-                                       ACFCanUnloadNow};
 
 /// A stereo track at 48 kHz with the probe on it.
 struct ProbeSession : testing::Test {
