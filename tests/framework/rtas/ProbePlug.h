@@ -7,10 +7,8 @@
 
 #include "framework/Product.h"
 #include "framework/rtas/DrovaRTAS.h"
+#include "tests/framework/rtas/LinkedExports.h"
 #include "tests/framework/rtas/RTASInstance.h"
-
-constexpr RTASExports kLinkedExports = {WinPlugInOpen, NewPlugIn, _PI_GetRoutineDescriptor,
-                                        WinPlugInClose};
 
 /// A plug-in with one parameter of each kind. It doubles its input and notes what it is handed.
 class ProbePlug : public DrovaRTAS {

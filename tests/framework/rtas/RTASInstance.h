@@ -56,6 +56,9 @@ class RTASInstance {
   int Load(ChunkRecord record) const;
   bool Matches(ChunkRecord record) const;
 
+  /// What the routines act on, for a test that has the module linked in to look inside.
+  CEffectProcess* GetProcess() const { return process_; }
+
   /// As a host does it: bounds, view, then the native window. Answers the last result.
   int OpenEditor(void* window) const;
   void CloseEditor() const;
