@@ -31,13 +31,15 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckValuesAndSound(DrovaBase& plug) {
+void CheckValues(const DrovaBase& plug) {
   for (int i = 0; i < plug.GetParameterCount(); ++i) {
     const IParameter& parameter = *plug.ParameterAt(i);
     Require(parameter.GetValue() >= parameter.GetMinimum());
     Require(parameter.GetValue() <= parameter.GetMaximum());
   }
+}
 
+void CheckSound(DrovaBase& plug) {
   // Long enough for the fade to bring the new modes in.
   std::array<double, 1200> left{}, right{};
   left.fill(0.5);
@@ -65,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::copy_n(input.begin(), std::min(input.size(), patched.size()), patched.begin());
   }
   kind.read(plug, bytes);
-  CheckValuesAndSound(plug);
+  CheckValues(plug);
+  CheckSound(plug);
+  // What a bank brought reaches the parameters as its presets are recalled.
+  for (int preset = 0; preset < plug.GetPresetCount(); ++preset) {
+    plug.RecallPreset(preset);
+    CheckValues(plug);
+  }
   return 0;
 }
