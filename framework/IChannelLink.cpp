@@ -1,7 +1,9 @@
 #include "framework/IChannelLink.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,14 @@ void ParseChannelConfigs(const char* text, IPtrList<IChannelConfig>& configs) {
   }
 }
 
+float ToHostFloat(double sample) {
+  return std::abs(sample) < std::numeric_limits<float>::min() ? 0.0F : static_cast<float>(sample);
+}
+
 void CopyFloatsToDoubles(double* destination, const float* source, int count) {
   std::copy_n(source, count, destination);
 }
 
 void CopyDoublesToFloats(float* destination, const double* source, int count) {
-  for (int i = 0; i < count; ++i) destination[i] = static_cast<float>(source[i]);
+  for (int i = 0; i < count; ++i) destination[i] = ToHostFloat(source[i]);
 }

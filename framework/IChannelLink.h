@@ -28,5 +28,10 @@ struct IChannelLink {
   ITextBuf label;
 };
 
+/// A sample for a float buffer of the host's. One too small for a normal float becomes 0: a
+/// decaying tail is normal in double precision long after it would be denormal in single, where it
+/// would slow the host's own processing.
+float ToHostFloat(double sample);
+
 void CopyFloatsToDoubles(double* destination, const float* source, int count);
 void CopyDoublesToFloats(float* destination, const double* source, int count);

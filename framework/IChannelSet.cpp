@@ -98,6 +98,6 @@ void IChannelSet::AddPiece(int start, int frames) const {
   for (const IChannelLink* link : links_) {
     if (!link->hostFloats) continue;
     const double* const piece = *link->slot;
-    for (int i = 0; i < frames; ++i) link->hostFloats[start + i] += static_cast<float>(piece[i]);
+    for (int i = 0; i < frames; ++i) link->hostFloats[start + i] += ToHostFloat(piece[i]);
   }
 }

@@ -158,6 +158,26 @@ TEST(Blocks, TheDefaultProcessingCopiesAndSilencesSpareOutputs) {
   EXPECT_THAT(buffers.right, Each(0));
 }
 
+TEST(Blocks, ASampleTooSmallForANormalFloatReachesAFloatHostAsZero) {
+  static constexpr double kOut[] = {1e-39, -1.17e-38, 1.2e-38, -0.25, 1e-300, NAN};
+  /// Puts out the same samples on both channels, whatever comes in.
+  struct FixedPlug : SmallPlug {
+    void ProcessDoubleBlock(double** /*inputs*/, double** outputs, int frames) override {
+      for (int channel = 0; channel < 2; ++channel) std::copy_n(kOut, frames, outputs[channel]);
+    }
+  } plug;
+
+  InPlaceBuffers<float> buffers(std::size(kOut));
+  buffers.BindTo(plug);
+  plug.ProcessToFloat(std::size(kOut));
+  EXPECT_THAT(buffers.right, ElementsAre(0, 0, 1.2e-38F, -0.25F, 0, testing::IsNan()));
+  buffers.left.assign(buffers.left.size(), 1e-38F);
+  buffers.BindTo(plug);
+  plug.ProcessAddingToFloat(std::size(kOut));
+  EXPECT_THAT(buffers.left, ElementsAre(1e-38F, 1e-38F, 1e-38F + 1.2e-38F, 1e-38F - 0.25F, 1e-38F,
+                                        testing::IsNan()));
+}
+
 TEST(Bypass, PassesTheInputInPlaceDelayedByTheLatency) {
   DoublingPlug plug;
   plug.ApplyBlockSize(2);
