@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <type_traits>
+#include <vector>
 
 #include "plugin/ZintraSeries.h"
 
@@ -18,6 +20,25 @@ std::vector<double> Render(DrovaBase& plug, int frames, double input = 0) {
   plug.BindInputBuffers(0, 2, channels);
   plug.BindOutputBuffers(0, 2, channels);
   plug.ProcessAttachedBlock(frames);
+  return left;
+}
+
+/// Renders in place over a constant input, as a host of this precision would, and answers both
+/// channels, the left first.
+template <typename Sample>
+std::vector<Sample> RenderBoth(DrovaBase& plug, int frames, double input) {
+  std::vector<Sample> left(frames, static_cast<Sample>(input)), right = left;
+  Sample* const channels[] = {left.data(), right.data()};
+  if constexpr (std::is_same_v<Sample, float>) {
+    plug.BindFloatInputBuffers(0, 2, channels);
+    plug.BindFloatOutputBuffers(0, 2, channels);
+    plug.ProcessToFloat(frames);
+  } else {
+    plug.BindInputBuffers(0, 2, channels);
+    plug.BindOutputBuffers(0, 2, channels);
+    plug.ProcessAttachedBlock(frames);
+  }
+  left.insert(left.end(), right.begin(), right.end());
   return left;
 }
 
@@ -70,7 +91,7 @@ TEST(ZintraSeries, NamesEachCResetAndEveryOtherNoteTrig) {
 }
 
 TEST(FactoryPresets, RenderFiniteAudioWithoutDenormalsAtAnyRateAndBlockSize) {
-  const auto isClean = [](double sample) { return sample == 0 || std::isnormal(sample); };
+  const auto isClean = [](auto sample) { return sample == 0 || std::isnormal(sample); };
   for (const double rate : {22050, 44100, 96000, 384000}) {
     ZintraSeries plug;
     plug.ApplySampleRate(rate);
@@ -79,8 +100,11 @@ TEST(FactoryPresets, RenderFiniteAudioWithoutDenormalsAtAnyRateAndBlockSize) {
       plug.RecallPreset(preset);
       plug.ReceiveMidiEvent({0, 0x90, 62, 100});
       for (const int frames : {1, 7, 2000, 10000}) {
-        EXPECT_TRUE(std::ranges::all_of(Render(plug, frames, frames < 10000 ? 0.5 : 0), isClean))
+        const double input = frames < 10000 ? 0.5 : 0;
+        EXPECT_TRUE(std::ranges::all_of(RenderBoth<double>(plug, frames, input), isClean))
             << plug.PresetNameAt(preset) << " at " << rate;
+        EXPECT_TRUE(std::ranges::all_of(RenderBoth<float>(plug, frames, input), isClean))
+            << plug.PresetNameAt(preset) << " at " << rate << " in single precision";
       }
     }
   }
