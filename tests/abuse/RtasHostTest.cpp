@@ -95,7 +95,8 @@ void MoveAControl(const RTASInstance& instance, Random& random) {
   const int control = Below(8, random) == 0
                           ? kBypassControl
                           : kFirstParameterControl + Below(kParameterCount, random);
-  instance.SetControl(control, static_cast<int>(random()) - INT_MAX / 2 * Below(3, random));
+  const int shift = INT_MAX / 2 * Below(3, random);
+  instance.SetControl(control, static_cast<int>(random()) - shift);
 }
 
 TEST(Threads, AnRTASHostRendersMovesControlsAndLoadsChunksWhileTheUserPlays) {
@@ -108,6 +109,7 @@ TEST(Threads, AnRTASHostRendersMovesControlsAndLoadsChunksWhileTheUserPlays) {
                     [&](Random& random) { MoveAControl(instance, random); },
                     [&](Random& /*random*/) {
                       EXPECT_EQ(instance.Load(instance.Save()), kRTASNoError);
+                      // They would pile up.
                       host.TakeReports();
                     }},
                    100, [&](Random& random) { UseEditor(PlugOf(instance), random); });
@@ -116,8 +118,9 @@ TEST(Threads, AnRTASHostRendersMovesControlsAndLoadsChunksWhileTheUserPlays) {
 
 TEST(Threads, RTASInstancesRenderSideBySide) {
   RTASTestHost host(kLinkedExports);
-  std::vector<std::unique_ptr<RTASInstance>> instances;
-  for (int i = 0; i < 4; ++i) instances.push_back(std::make_unique<RTASInstance>(host));
+  // A host makes them on its main thread.
+  std::vector<std::unique_ptr<RTASInstance>> instances(4);
+  for (auto& instance : instances) instance = std::make_unique<RTASInstance>(host);
   RunSideBySide(4, [&](int preset) {
     const RTASInstance& instance = *instances[preset - 1];
     PlugOf(instance).RecallPreset(preset);
