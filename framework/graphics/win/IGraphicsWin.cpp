@@ -148,7 +148,8 @@ void IGraphicsWin::HandleCreate(HWND window) {
 // The class stays: it cannot be unregistered while its window is still being destroyed.
 void IGraphicsWin::ForgetWindow() {
   DispatchCaptureLost();
-  RevealCursor();
+  // Also reached from the destructor, where only this class's own version may run.
+  IGraphicsWin::RevealCursor();
   DestroyTooltipWindow();
   CloseTextEntry();
   window_ = nullptr;
