@@ -19,9 +19,8 @@ class SyncableObject {
  public:
   virtual ~SyncableObject() = default;
 
-  SyncEventQueue& GetSyncEvents() { return syncEvents_; }
-
  private:
+  // Nothing sends sync events yet, so nothing fills or reads this queue.
   SyncEventQueue syncEvents_;
 };
 

@@ -12,7 +12,6 @@ class ZSHelpPanel : public IControl {
 
   /// Keeps the first 399 characters. Null is empty. [editor thread]
   void SetHelpText(const char* text);
-  const char* GetHelpText() const { return text_; }
 
  private:
   static constexpr int kTextSize = 400;
