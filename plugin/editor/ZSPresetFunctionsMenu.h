@@ -10,5 +10,6 @@ class ZSPresetFunctionsMenu : public ZSPresetControl {
   void HandleMouseDown(int x, int y, const IMouseKeys& keys) override;
   bool Render(IGraphics& graphics) override;
 
+ private:
   void ShowFileMenu();
 };

@@ -14,9 +14,9 @@ class ZSPresetMenu : public ZSPresetControl {
   /// Renaming also stores the current sound in the preset.
   void AcceptEnteredText(const char* text) override;
 
+ private:
   void ShowPresetList();
 
- private:
   /// Leaves the preset's number in view.
   IBox entryBox_;
   /// In characters.
