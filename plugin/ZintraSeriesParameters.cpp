@@ -1,15 +1,17 @@
 #include <array>
 
 #include "framework/graphics/IGraphics.h"
+#include "plugin/ParameterTable.h"
 #include "plugin/ZintraSeries.h"
 
 namespace {
 
 using tkDSP::EEnvStage;
 
-constexpr int kFewestPartials = 5;
 constexpr std::array kPhaserStageCounts = {2, 4, 6, 8, 12, 24};
 constexpr double kMillisecondsPerSecond = 1000;
+// At a Rate of 1 a partial takes two seconds from the lowest pitch to the highest.
+constexpr double kTurnsPerSecondAtFullRate = 0.5;
 // Pitch Noise Rate runs from 1 Hz up by this much.
 constexpr double kNoiseRateSpan = 3000;
 // -60 dB.
@@ -40,7 +42,7 @@ void ZintraSeries::PassToEngine(EParameterId id, const IParameter& parameter) {
   switch (id) {
     case kCentre:          return engine.SetCentre(value);
     case kRange:           return engine.SetHalfRange(value * 0.5);
-    case kRate:            return engine.SetRate(value * 0.5);
+    case kRate:            return engine.SetRate(value * kTurnsPerSecondAtFullRate);
     case kDirection:       return engine.SetDirection(choice != 0);
     case kShape:           return engine.SetShape(value);
     case kNumPartials:     return engine.SetNumPartials(choice + kFewestPartials);

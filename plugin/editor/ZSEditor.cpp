@@ -6,6 +6,7 @@
 #include "framework/DrovaBase.h"
 #include "framework/graphics/IGraphics.h"
 #include "plugin/ParameterId.h"
+#include "plugin/ParameterTable.h"
 #include "plugin/editor/Graying.h"
 #include "plugin/editor/Layout.h"
 #include "plugin/editor/ZSAboutBox.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int kDefaultFrameRate = 0;
-// The first choice of Num Partials, and all that the modes which work on the input have.
-constexpr int kFewestPartials = 5;
 // In semitones. It is also the pitch in the middle of the visualiser.
 constexpr double kVisualiserHalfWidth = 60.0;
 
