@@ -4,13 +4,6 @@
 
 #include "dsp/DspMath.h"
 
-namespace {
-
-// Leaves 1 in the middle, 0.008 at the quarters and 0.000064 at the ends.
-constexpr double kBellSteepness = 4.8283;
-
-}  // namespace
-
 ZSTables::ZSTables() {
   for (int i = 0; i < kSize; ++i) {
     const double cycles = static_cast<double>(i) / kSize;

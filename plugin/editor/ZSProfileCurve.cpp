@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dsp/ZSTables.h"
+
 namespace {
 
 constexpr float kTurn = 6.2831855F;
-constexpr float kBellSteepness = -4.8283F;
+constexpr auto kBellSteepness = static_cast<float>(-ZSTables::kBellSteepness);
 
 /// `position` is the distance from the peak, in widths.
 float LevelAt(float position, float shape) {
