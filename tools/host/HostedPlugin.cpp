@@ -65,8 +65,7 @@ void HostedPlugin::Automate(vst3::ParamId id, double normalized, int sampleOffse
 
 void HostedPlugin::SelectPreset(int index) {
   // A program list shares its identifier with the parameter that selects from it.
-  vst3::ProgramListInfo list;
-  Require(units_->getProgramListInfo(0, &list), "list its presets");
+  const vst3::ProgramListInfo list = ProgramList();
   Automate(list.id, (index + 0.5) / list.programCount);
 }
 
@@ -108,8 +107,7 @@ vst3::Result HostedPlugin::LoadState(std::vector<uint8_t> state) {
 }
 
 std::vector<std::string> HostedPlugin::PresetNames() {
-  vst3::ProgramListInfo list;
-  Require(units_->getProgramListInfo(0, &list), "list its presets");
+  const vst3::ProgramListInfo list = ProgramList();
   std::vector<std::string> names;
   for (int i = 0; i < list.programCount; ++i) {
     vst3::String128 name{};
@@ -117,6 +115,12 @@ std::vector<std::string> HostedPlugin::PresetNames() {
     names.push_back(vst3::Narrow(name.data()));
   }
   return names;
+}
+
+vst3::ProgramListInfo HostedPlugin::ProgramList() {
+  vst3::ProgramListInfo list;
+  Require(units_->getProgramListInfo(0, &list), "list its presets");
+  return list;
 }
 
 vst3::ParamId HostedPlugin::FindParameter(std::string_view title) {

@@ -66,6 +66,8 @@ class HostedPlugin {
   std::string ValueText(vst3::ParamId id);
 
  private:
+  /// The plug-in's one program list, which holds its presets.
+  vst3::ProgramListInfo ProgramList();
   template <class Sample>
   static vst3::AudioBusBuffers MakeBus(std::span<Sample*> channels);
 
