@@ -11,6 +11,10 @@ IMAGES = ART.parent / "img"
 
 CELL_WIDTH, CELL_HEIGHT = 6, 11
 GLYPH_ROWS, GLYPH_TOP = 9, 2
+# As knob.svg and meter.svg draw them: the knob's travel in degrees, the length of its track at
+# that travel, and the height of a full meter.
+KNOB_TRAVEL, KNOB_TRACK_LENGTH = 270, 94.25
+METER_HEIGHT = 50
 
 
 def document(width, height, body):
@@ -48,13 +52,13 @@ def font(colour):
 def main(web_address):
     shown_address = re.sub(r"^\w+://|/$", "", web_address).replace("&", "&amp;")
     images = {
-        "zs_knob.60.png": strip("knob.svg", 60,
-                                lambda v: {"arc": 94.25 * v, "angle": 270 * v - 135}),
+        "zs_knob.60.png": strip("knob.svg", 60, lambda v: {
+            "arc": KNOB_TRACK_LENGTH * v, "angle": KNOB_TRAVEL * v - KNOB_TRAVEL // 2}),
         "zs_bg.png": drawing("background.svg"),
         "zs_font.png": font("#000"),
         "zs_about.png": drawing("about.svg", web_address=shown_address),
         "zs_tick.png": drawing("tick.svg"),
-        "zs_meter.26.png": strip("meter.svg", 26, lambda v: {"height": round(50 * v)}),
+        "zs_meter.26.png": strip("meter.svg", 26, lambda v: {"height": round(METER_HEIGHT * v)}),
         "zs_led.24.png": strip("led.svg", 24, lambda v: {"glow": v}),
         "zs_slhandle.png": drawing("fader-handle.svg"),
         "zs_font_white.png": font("#fff"),
