@@ -21,4 +21,5 @@ struct ZSImages {
   IBitmapRef helpSwitch;
 };
 
+/// Gives the editor its background, which lies under every control.
 void AttachBackground(IGraphics& graphics);
