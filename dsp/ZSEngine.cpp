@@ -108,6 +108,7 @@ void ZSEngine::SetNoiseRate(double hertz) {
 
 void ZSEngine::SetFeedback(double feedback) {
   const double amount = Clamp(feedback, 0.01, 0.95);
+  // From 53.5 Hz at the least feedback down to 6.5 Hz at the most.
   const double bandwidthInHertz = 54.0 - 50.0 * amount;
   for (Channel& channel : channels_) {
     for (ZSPhaser& phaser : channel.phasers) phaser.SetFeedback(amount);
