@@ -20,7 +20,7 @@ class SyncableObject {
   virtual ~SyncableObject() = default;
 
  private:
-  // Nothing sends sync events yet, so nothing fills or reads this queue.
+  // Every block carries one, though nothing fills or reads it.
   SyncEventQueue syncEvents_;
 };
 
