@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/HostKind.h"
+#include "framework/IChannelConfig.h"
 #include "framework/IChannelSet.h"
 #include "framework/ILatencyDelay.h"
 #include "framework/IMidiEvent.h"
