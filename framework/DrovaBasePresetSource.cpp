@@ -7,8 +7,9 @@
 namespace {
 
 std::string SourceTextOf(const IParameter& parameter) {
-  if (parameter.GetKind() == EParamKind::Bool)
+  if (parameter.GetKind() == EParamKind::Bool) {
     return parameter.GetValue() >= 0.5 ? "true" : "false";
+  }
   // A double gets six decimals.
   return parameter.IsStepped() ? std::to_string(parameter.GetInt())
                                : std::to_string(parameter.GetValue());

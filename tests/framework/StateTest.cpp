@@ -23,8 +23,9 @@ TEST(IStateChunk, StoresLittleEndianValuesAndNeverReadsPastThem) {
   EXPECT_TRUE(flag);
 
   int32_t number = 7;
-  for (const int position : {-1, 8, 12, INT32_MAX})
+  for (const int position : {-1, 8, 12, INT32_MAX}) {
     EXPECT_EQ(chunk.ReadInt32(number, position), -1);
+  }
   EXPECT_EQ(number, 7);
 
   chunk.ResizeZeroFilled(2);

@@ -9,8 +9,9 @@ namespace {
 /// Windows would swallow a single ampersand, as in "R&B", and underline the letter behind it.
 std::string NativeLabel(const IMenu& menu, int index) {
   std::string label;
-  for (const char character : menu.ItemLabel(index))
+  for (const char character : menu.ItemLabel(index)) {
     label.append(character == '&' ? 2 : 1, character);
+  }
   return label;
 }
 

@@ -60,8 +60,9 @@ class EditorRig : public TestBinding {
     ParameterAt(kGain)->SetupDouble("Gain", 0, -10, 10, 0.1);
     ParameterAt(kMode)->SetupEnum("Mode", 0, 3);
     int value = 0;
-    for (const char* text : {"Up", "Down", "Still"})
+    for (const char* text : {"Up", "Down", "Still"}) {
       ParameterAt(kMode)->AddValueText(value++, text);
+    }
 
     SetModuleHandle(GetModuleHandleA(nullptr));
     auto graphics = CreateGraphicsForPlug(*this, 200, 100, 0);
