@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <cstdio>  // Defines __MINGW_PRINTF_FORMAT.
 #include <span>
 #include <string>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace imaging {
 
 /// A mode word is one of these three operations...
