@@ -9,9 +9,11 @@ using enum EMidiStatusKind;
 constexpr int kWheelCentre = 8192;
 constexpr int kWheelMaximum = 16383;
 constexpr int kDataBits = 7;
+// The kind is the high half of the status byte, the channel the low half.
+constexpr int kKindShift = 4;
 
 IMidiEvent Message(EMidiStatusKind kind, int channel, int data1, int data2, int offset) {
-  return {offset, static_cast<uint8_t>(static_cast<int>(kind) << 4 | channel),
+  return {offset, static_cast<uint8_t>(static_cast<int>(kind) << kKindShift | channel),
           static_cast<uint8_t>(data1), static_cast<uint8_t>(data2)};
 }
 
@@ -36,7 +38,7 @@ void IMidiEvent::MakeControlChange(int index, double value, int channel) {
 }
 
 EMidiStatusKind IMidiEvent::GetStatusKind() const {
-  const auto kind = static_cast<EMidiStatusKind>(status >> 4);
+  const auto kind = static_cast<EMidiStatusKind>(status >> kKindShift);
   return kind >= NoteOff && kind <= PitchWheel ? kind : None;
 }
 

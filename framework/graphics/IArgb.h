@@ -4,7 +4,9 @@
 
 /// A colour, with each channel from 0 to 255.
 struct IArgb {
-  int32_t alpha = 255;
+  static constexpr int32_t kOpaque = 255;
+
+  int32_t alpha = kOpaque;
   int32_t red = 0;
   int32_t green = 0;
   int32_t blue = 0;

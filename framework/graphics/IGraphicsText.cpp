@@ -7,7 +7,7 @@ namespace {
 
 int FlagsFor(const ITextStyle& style) {
   int flags = imaging::kTextNoClip;
-  if (style.colour.alpha != 255) flags |= imaging::kTextUseAlpha;
+  if (style.colour.alpha != IArgb::kOpaque) flags |= imaging::kTextUseAlpha;
   if (style.align == ETextAlign::Centre) flags |= imaging::kTextCentre;
   if (style.align == ETextAlign::Far) flags |= imaging::kTextRight;
   return flags;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr char sWindowClassName[] = "DrovaWndClass";
 constexpr char kWindowTitle[] = "Drova";
+constexpr double kMillisecondsPerSecond = 1000;
 
 /// The editors of this module that have a window. The class must not outlive them, since its
 /// procedure goes when the module is unloaded.
@@ -141,7 +142,8 @@ void IGraphicsWin::ReleaseWindowClass() {
 
 void IGraphicsWin::HandleCreate(HWND window) {
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetTimer(window, kRedrawTimerId, static_cast<UINT>(1000.0 / sEditorFrameRate), nullptr);
+  SetTimer(window, kRedrawTimerId, static_cast<UINT>(kMillisecondsPerSecond / sEditorFrameRate),
+           nullptr);
   SetFocus(window);
 }
 
