@@ -4,10 +4,10 @@
 
 namespace {
 
-constinit std::atomic<void*> moduleInstance = nullptr;
+constinit std::atomic<void*> sModuleInstance = nullptr;
 
 }  // namespace
 
-void SetModuleHandle(void* instance) { moduleInstance = instance; }
+void SetModuleHandle(void* instance) { sModuleInstance = instance; }
 
-void* GetModuleInstance() { return moduleInstance; }
+void* GetModuleInstance() { return sModuleInstance; }

@@ -8,6 +8,7 @@
 #include "framework/graphics/ITextStyle.h"
 #include "platform/imaging/KitCachedFont.h"
 
+/// One font of the cache, with the parts of the style that it was made for.
 struct IFontCacheEntry {
   int32_t size;
   int32_t orientation;

@@ -20,8 +20,8 @@ KitBitmap* IImageCache::Find(int resourceId) const {
 
 bool IImageCache::Holds(const KitBitmap* image) const {
   const IMutexGuard guard(lock_);
-  return std::any_of(entries_.begin(), entries_.end(),
-                     [image](const IImageCacheEntry& entry) { return entry.image.get() == image; });
+  return std::ranges::any_of(
+      entries_, [image](const IImageCacheEntry& entry) { return entry.image.get() == image; });
 }
 
 void IImageCache::Remove(const KitBitmap* image) {

@@ -7,6 +7,7 @@
 #include "framework/IMutex.h"
 #include "platform/imaging/KitBitmap.h"
 
+/// One image of the cache, with the resource that it was loaded from.
 struct IImageCacheEntry {
   int32_t resourceId;
   std::unique_ptr<KitBitmap> image;

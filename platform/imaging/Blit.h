@@ -20,6 +20,7 @@ void Blit(KitBitmap& dest, const KitBitmap& source, int x, int y, const Rect& fr
 void ScaledBlit(KitBitmap& dest, const KitBitmap& source, const Rect& to, const RectF& from,
                 const Blend& blend);
 
+/// How RotatedBlit turns its source.
 struct Rotation {
   /// Radians, clockwise.
   float angle = 0;
