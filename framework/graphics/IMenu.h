@@ -38,7 +38,6 @@ class IMenu {
 
   /// Ignores a value that names no numbering.
   void SetNumbering(EMenuNumbering numbering);
-  EMenuNumbering GetNumbering() const { return numbering_; }
 
   /// Answers whether there is such an item.
   bool SetItemChecked(int index, bool checked);
