@@ -42,6 +42,8 @@ void* IGrowBuf::Resize(int64_t newSize, bool allowShrink) {
   newSize = std::max<int64_t>(newSize, 0);
   if (newSize == size_ || newSize > kMaxAllocation) return Get();
 
+  // Memory goes back only once the size falls well below the allocation, so that a size that
+  // swings near it does not reallocate each time.
   const int shrinkBelow = std::max(std::min(allocated_ - 4 * granularity_, allocated_ / 2), 1);
   const bool shrinks = allowShrink && newSize < size_ && newSize < shrinkBelow;
   if ((newSize > allocated_ || shrinks) && !Reallocate(AllocationFor(newSize))) return Get();
