@@ -2,10 +2,10 @@
 
 #include <utility>
 
-AAXResult AAX_CEffectGUI::Initialize(const AAXHostServices& host, AAX_CEffectParameters* effect) {
-  if (controller_) return kAAXUnexpected;
-  controller_ = &host.controller;
-  transport_ = &host.transport;
+AAXResult AAX_CEffectGUI::Initialize(const AAXHostServices& /*host*/,
+                                     AAX_CEffectParameters* effect) {
+  if (initialised_) return kAAXUnexpected;
+  initialised_ = true;
   if (effect) effect->AddReference();
   effect_.reset(effect);
   return GuardedAAXCall([this] {

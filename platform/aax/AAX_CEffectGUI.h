@@ -26,14 +26,11 @@ class AAX_CEffectGUI : public AAX_IEffectGUI {
   virtual void OpenInContainer() = 0;
   virtual void CloseInContainer() = 0;
 
-  AAX_IController* GetController() const { return controller_; }
-  AAX_ITransport* GetTransport() const { return transport_; }
   AAX_CEffectParameters* GetEffectParameters() const { return effect_.get(); }
   AAX_IViewContainer* GetViewContainer() const { return container_; }
 
  private:
-  AAX_IController* controller_ = nullptr;
-  AAX_ITransport* transport_ = nullptr;
+  bool initialised_ = false;
   // Counted, so that the host may release the two objects in either order.
   std::unique_ptr<AAX_CEffectParameters, ACFReleaser> effect_;
   AAX_IViewContainer* container_ = nullptr;
