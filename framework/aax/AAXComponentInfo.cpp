@@ -73,5 +73,5 @@ AAXResult DescribeAlgorithm(AAX_IEffectDescriptor& effect, const AAXComponentInf
 uint32_t AAXStemFormatForChannels(int channels) {
   static constexpr uint32_t kLayouts[] = {0, 1, 2, 4, 5, 6, 8, 12};
   if (channels < 1 || channels > std::ssize(kLayouts)) return kAAXNoStem;
-  return kLayouts[channels - 1] << 16 | channels;
+  return AAXStemFormat(kLayouts[channels - 1], channels);
 }

@@ -45,8 +45,11 @@ struct AAXPoint {
 static_assert(sizeof(AAXPoint) == 8 && offsetof(AAXPoint, horizontal) == 4);
 
 /// A stem format is a layout number in the high 16 bits and the channel count in the low 16.
-constexpr uint32_t kAAXMonoStem = 1;
-constexpr uint32_t kAAXNoStem = 0xFF9C0000;
+constexpr uint32_t AAXStemFormat(uint32_t layout, int channels) {
+  return layout << 16 | static_cast<uint32_t>(channels);
+}
 constexpr int AAXChannelsOfStem(uint32_t stemFormat) {
   return static_cast<int>(stemFormat & 0xFFFF);
 }
+constexpr uint32_t kAAXMonoStem = AAXStemFormat(0, 1);
+constexpr uint32_t kAAXNoStem = 0xFF9C0000;
