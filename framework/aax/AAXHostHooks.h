@@ -4,6 +4,7 @@
 #include "platform/aax/AAXHostInterfaces.h"
 
 /// The editor's behaviour in an AAX host, which gets the first say on every click on a parameter.
+/// [editor thread]
 class AAXHostHooks : public IHostHooks {
  public:
   /// Null while the editor is closed.

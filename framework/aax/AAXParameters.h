@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "framework/IParameter.h"
@@ -11,12 +12,13 @@ class AAXParameterID {
  public:
   explicit AAXParameterID(int paramIndex);
 
-  const char* Get() const { return text_; }
+  const char* Get() const { return text_.data(); }
   /// -1 for an identifier that does not start with a number.
   static int IndexOf(const char* id);
 
  private:
-  char text_[16];
+  // Room for the decimal text of any int.
+  std::array<char, 16> text_{};
 };
 
 std::unique_ptr<AAX_IParameter> MakeAAXBypassParameter();
