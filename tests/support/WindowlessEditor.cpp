@@ -129,12 +129,6 @@ void WindowlessEditor::AskForFileName(ITextBuf& name, EFileAction action, ITextB
   folder.Assign(std::filesystem::path(chosenFile).remove_filename().string().c_str());
 }
 
-bool WindowlessEditor::AskForColour(IArgb& colour, const char* /*title*/) {
-  if (!chosenColour) return false;
-  colour = {colour.alpha, chosenColour->red, chosenColour->green, chosenColour->blue};
-  return true;
-}
-
 bool WindowlessEditor::OpenWebPage(const char* address, const char* /*title*/,
                                    const char* /*confirmText*/, const char* /*errorText*/) {
   webPages.emplace_back(address);
@@ -164,6 +158,5 @@ std::unique_ptr<KitBitmap> WindowlessEditor::LoadResourceImage(int /*resourceId*
 
 std::unique_ptr<KitCachedFont> WindowlessEditor::CreateSystemFont(const ITextStyle& style) {
   if (std::strcmp(style.face, kMissingFace) == 0) return nullptr;
-  ++fontsCreated;
   return std::make_unique<BlockFont>(style.size);
 }

@@ -56,7 +56,6 @@ class WindowlessEditor : public IGraphics {
   std::optional<int> menuChoice;
   /// What every file dialog answers; "" cancels it.
   std::string chosenFile;
-  std::optional<IArgb> chosenColour;
   bool webPagesOpen = true;
   /// Runs while a menu or a file dialog is up, as the window's messages would.
   std::function<void()> whileModal;
@@ -70,7 +69,6 @@ class WindowlessEditor : public IGraphics {
   /// The area that was last copied to the screen.
   IBox shownArea;
   int imagesLoaded = 0;
-  int fontsCreated = 0;
 
   bool CopyToScreen(const IBox& area) override;
   void CancelTextEntry() override { textEntry.reset(); }
@@ -84,7 +82,8 @@ class WindowlessEditor : public IGraphics {
   void GetUserDataFolder(ITextBuf& folder) override;
   void AskForFileName(ITextBuf& name, EFileAction action, ITextBuf& folder,
                       const char* extensions) override;
-  bool AskForColour(IArgb& colour, const char* title) override;
+  /// Nothing in the plug-in asks for a colour, so the dialog is always cancelled.
+  bool AskForColour(IArgb& /*colour*/, const char* /*title*/) override { return false; }
   bool OpenWebPage(const char* address, const char* title, const char* confirmText,
                    const char* errorText) override;
   /// The window's handle is that of its parent.
