@@ -19,8 +19,6 @@ namespace {
 using Channels = RTASInstance::Channels;
 
 constexpr int kFrames = 128;
-constexpr int kBypassControl = 1;
-constexpr int kFirstParameterControl = 2;
 
 /// Without Windows there is no child window to make: the editor opens on the host's window.
 class WindowlessEmbedding final : public EditorInterface {
@@ -92,9 +90,8 @@ void PlayBlock(RTASTestHost& host, const RTASInstance& instance, Random& random)
 
 /// Any value of the control's whole range.
 void MoveAControl(const RTASInstance& instance, Random& random) {
-  const int control = Below(8, random) == 0
-                          ? kBypassControl
-                          : kFirstParameterControl + Below(kParameterCount, random);
+  const int control =
+      Below(8, random) == 0 ? kBypassControl : ControlOf(Below(kParameterCount, random));
   const int shift = INT_MAX / 2 * Below(3, random);
   instance.SetControl(control, static_cast<int>(random()) - shift);
 }

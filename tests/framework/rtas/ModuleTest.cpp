@@ -18,8 +18,6 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using Channels = RTASInstance::Channels;
 
-constexpr int ControlOf(int paramIndex) { return paramIndex + 2; }
-
 double SavedValue(const RTASInstance& instance, int paramIndex) {
   double value = 0;
   std::memcpy(&value, &instance.Save().State().at(paramIndex * sizeof value), sizeof value);

@@ -11,7 +11,9 @@
 #include "tests/framework/rtas/RTASTestHost.h"
 
 constexpr int32_t kChunkID = FourCharCode("Qvmx");
+/// The host's numbers of the plug-in's controls: the bypass, then each parameter.
 constexpr int kBypassControl = 1;
+constexpr int ControlOf(int paramIndex) { return paramIndex + 2; }
 
 /// A chunk record on the heap, with not one byte to spare.
 class ChunkRecord {
