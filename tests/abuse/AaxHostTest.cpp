@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "framework/DrovaBase.h"
@@ -33,7 +32,7 @@ void PlayBlock(AAXTrack& track, Random& random) {
   const Channels outputs =
       track.Render(Channels(2, std::vector<float>(kFrames, 0.5F)), {AnyNoteOn(kFrames, random)});
   for (const auto& channel : outputs) {
-    EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::isfinite(sample); }));
+    EXPECT_TRUE(AllFinite(channel));
   }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 // What the tests of this folder share: a fixed-seed random source, a user at the editor, threads
-// that play the host meanwhile, and a count of heap allocations.
+// that play the host meanwhile, a check of the sound and a count of heap allocations.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
+#include <span>
 #include <vector>
 
 class DrovaBase;
@@ -15,6 +18,10 @@ inline int Below(int limit, Random& random) { return static_cast<int>(random() %
 
 /// A normalised value in steps of a hundredth, ends included.
 inline double AnyNormalized(Random& random) { return Below(101, random) / 100.0; }
+
+inline bool AllFinite(std::span<const float> samples) {
+  return std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); });
+}
 
 /// Points somewhere in the plug-in's editor, drags, types into what opened, renames the preset and
 /// lets the redraw timer tick once. Menus get the first or the second item. [editor thread]

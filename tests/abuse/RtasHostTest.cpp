@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 #include "framework/graphics/IGraphics.h"
 #include "framework/rtas/DrovaProcess.h"
@@ -84,7 +83,7 @@ class InPlaceBlock {
 void PlayBlock(RTASTestHost& host, const RTASInstance& instance, Random& random) {
   host.midi.SetPackets({{AnyNoteOn(kFrames, random)}});
   for (const auto& channel : instance.Render(Channels(2, std::vector<float>(kFrames, 0.5F)), 2)) {
-    EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::isfinite(sample); }));
+    EXPECT_TRUE(AllFinite(channel));
   }
 }
 
@@ -125,7 +124,7 @@ TEST(Threads, RTASInstancesRenderSideBySide) {
     const InPlaceBlock block(kFrames, 0.5F);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(block.Render(instance), kRTASNoError);
     for (const auto& channel : block.Samples()) {
-      EXPECT_TRUE(std::ranges::all_of(channel, [](float sample) { return std::isfinite(sample); }));
+      EXPECT_TRUE(AllFinite(channel));
     }
     EXPECT_EQ(PlugOf(instance).GetCurrentPresetIndex(), preset);
   });

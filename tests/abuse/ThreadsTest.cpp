@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "framework/Product.h"
 #include "plugin/ZintraSeries.h"
@@ -24,7 +22,7 @@ void RenderBlock(DrovaBase& plug, Random& random) {
   plug.BindFloatInputBuffers(0, 2, channels);
   plug.BindFloatOutputBuffers(0, 2, channels);
   plug.ProcessToFloat(left.size());
-  EXPECT_TRUE(std::ranges::all_of(left, [](float sample) { return std::isfinite(sample); }));
+  EXPECT_TRUE(AllFinite(left));
 }
 
 void Automate(DrovaBase& plug, Random& random) {

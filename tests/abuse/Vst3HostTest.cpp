@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <mutex>
 #include <utility>
 
@@ -64,7 +62,7 @@ void PlayBlock(HostedPlugin& plugin, Random& random) {
   std::array<float, 128> left{0.5F}, right{0.5F};
   float* channels[] = {left.data(), right.data()};
   EXPECT_EQ(plugin.Process<float>(channels, channels, left.size()), vst3::kResultOk);
-  EXPECT_TRUE(std::ranges::all_of(left, [](float sample) { return std::isfinite(sample); }));
+  EXPECT_TRUE(AllFinite(left));
 }
 
 void EditAsTheHost(vst3::IEditController& controller, Random& random) {
