@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Text.h"
 #include "platform/aax/AAXEntryPoints.h"
 #include "platform/aax/AAX_CEffectGUI.h"
 #include "tests/framework/aax/RecordedCollection.h"
@@ -61,7 +62,7 @@ struct FakeContainer : AAX_IViewContainer {
 /// A chunk record in memory of exactly its size.
 class ChunkRecord {
  public:
-  static constexpr uint32_t kPlugCode = 0x51766D78;
+  static constexpr uint32_t kPlugCode = FourCharCode("Qvmx");
 
   explicit ChunkRecord(std::span<const uint8_t> data);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/Text.h"
 #include "plugin/ParameterId.h"
 #include "tools/host/HostedPlugin.h"
 
@@ -23,8 +24,8 @@ struct PluginModule {
 };
 #endif
 
-inline constexpr vst3::ParamId kPreset = 0x70727374;
-inline constexpr vst3::ParamId kBypass = 0x62706173;
+inline constexpr vst3::ParamId kPreset = FourCharCode("prst");
+inline constexpr vst3::ParamId kBypass = FourCharCode("bpas");
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 /// Factory presets that draw no random numbers.
