@@ -13,6 +13,7 @@
 namespace {
 
 void RenderBlock(DrovaBase& plug, Random& random) {
+  // A click of input, then silence.
   std::array<float, 128> left{0.5F}, right{0.5F};
   float* const channels[] = {left.data(), right.data()};
   plug.ReceiveMidiEvent({0, 0x90, static_cast<uint8_t>(Below(128, random)), 100});

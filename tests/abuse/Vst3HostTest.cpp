@@ -59,6 +59,7 @@ void PlayBlock(HostedPlugin& plugin, Random& random) {
   if (Below(8, random) == 0) plugin.Automate(DrovaVST3::kBypassParamId, Below(2, random));
   plugin.NoteOn(Below(128, random), 0.8F, Below(128, random));
 
+  // A click of input, then silence.
   std::array<float, 128> left{0.5F}, right{0.5F};
   float* channels[] = {left.data(), right.data()};
   EXPECT_EQ(plugin.Process<float>(channels, channels, left.size()), vst3::kResultOk);
