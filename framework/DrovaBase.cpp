@@ -6,7 +6,7 @@
 #include "framework/Text.h"
 #include "framework/VersionWord.h"
 
-DrovaBase::DrovaBase(const IPlugConfig& config, EApiKind api)
+DrovaBase::DrovaBase(const IProductConfig& config, EApiKind api)
     : uniqueID_(config.uniqueID),
       manufacturerID_(config.manufacturerID),
       versionWord_(config.versionWord),

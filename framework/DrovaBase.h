@@ -8,14 +8,14 @@
 #include "framework/HostKind.h"
 #include "framework/IChannelConfig.h"
 #include "framework/IChannelSet.h"
+#include "framework/IEditorLink.h"
 #include "framework/ILatencyDelay.h"
 #include "framework/IMidiEvent.h"
 #include "framework/IMidiInbox.h"
 #include "framework/IMutex.h"
 #include "framework/IParameter.h"
-#include "framework/IPlugConfig.h"
-#include "framework/IPlugEditor.h"
 #include "framework/IPresetEntry.h"
+#include "framework/IProductConfig.h"
 #include "framework/IStateChunk.h"
 #include "framework/ITransportInfo.h"
 #include "framework/Relaxed.h"
@@ -32,7 +32,7 @@ class DrovaBase {
   /// No host can make the buffers larger. Longer blocks are processed in pieces.
   static constexpr int kMaxBlockSize = 65536;
 
-  DrovaBase(const IPlugConfig& config, EApiKind api);
+  DrovaBase(const IProductConfig& config, EApiKind api);
   DrovaBase(const DrovaBase&) = delete;
   DrovaBase& operator=(const DrovaBase&) = delete;
   virtual ~DrovaBase();
@@ -127,8 +127,8 @@ class DrovaBase {
   /// [any thread]
   virtual void RefreshParameterControls();
   /// Called by the plug-in's constructor. Null is ignored.
-  virtual void BindGraphics(std::unique_ptr<IPlugEditor> editor);
-  IPlugEditor* GetEditor() const { return editor_.get(); }
+  virtual void BindGraphics(std::unique_ptr<IEditorLink> editor);
+  IEditorLink* GetEditor() const { return editor_.get(); }
 
   // ---- Channels and blocks (DrovaBaseAudio.cpp) ----
 
@@ -312,5 +312,5 @@ class DrovaBase {
   IPtrList<IParameter> parameters_;
 
   // Last, so that it goes before everything that its controls show.
-  std::unique_ptr<IPlugEditor> editor_;
+  std::unique_ptr<IEditorLink> editor_;
 };

@@ -30,7 +30,7 @@ void DrovaBase::RefreshParameterControls() {
   }
 }
 
-void DrovaBase::BindGraphics(std::unique_ptr<IPlugEditor> editor) {
+void DrovaBase::BindGraphics(std::unique_ptr<IEditorLink> editor) {
   if (!editor) return;
   const IMutexGuard guard(lock_);
   for (int i = 0; i < GetParameterCount(); ++i) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "framework/IPlugConfig.h"
+#include "framework/IProductConfig.h"
 
 class DrovaBase;
 
@@ -13,7 +13,7 @@ class DrovaBase;
 
 /// What a module tells its host before any instance exists.
 struct IProductInfo {
-  IPlugConfig config;
+  IProductConfig config;
   /// Four-character codes. The type codes go with the channel configurations, in their order.
   int32_t productID;
   std::array<int32_t, 3> typeIDs;

@@ -17,7 +17,7 @@ CACFUnknown* CreateDrovaEffect() { return static_cast<DrovaAAX*>(CreatePlugInsta
 CACFUnknown* CreateDrovaEffectGUI() { return new (std::nothrow) AAX_CEffectGUI_DROVA; }
 
 AAXComponentInfo ComponentFor(const IEffectType& type) {
-  const IPlugConfig& config = ProductInfo().config;
+  const IProductConfig& config = ProductInfo().config;
   AAXComponentInfo info;
   info.inputNode = {config.doesMidi, std::string(config.effectName) + " Midi", kFirstMidiChannel};
   info.transportNodeOn = true;

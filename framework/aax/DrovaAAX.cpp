@@ -31,7 +31,7 @@ double QuarterNotesOf(int64_t ticks) {
 
 }  // namespace
 
-DrovaAAX::DrovaAAX(const IPlugConfig& config)
+DrovaAAX::DrovaAAX(const IProductConfig& config)
     : DrovaBase(config, EApiKind::AAX), transport_(&kRestingTransport) {
   TraceCall("DrovaAAX::DrovaAAX", __LINE__, "%s%s", config.effectName, config.channelIO);
   ConnectFirstChannels(GetInputCount(), GetOutputCount());

@@ -10,7 +10,7 @@
 /// The host's last release deletes it.
 class DrovaAAX : public DrovaBase, public AAX_CDrovaParameters {
  public:
-  explicit DrovaAAX(const IPlugConfig& config);
+  explicit DrovaAAX(const IProductConfig& config);
   ~DrovaAAX() override;
 
   // ---- Called by the plug-in and its editor. An index outside the list does nothing. ----

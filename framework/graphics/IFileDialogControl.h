@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/IPlugEditor.h"
+#include "framework/IEditorLink.h"
 #include "framework/ITextBuf.h"
 #include "framework/graphics/IBitmapRef.h"
 #include "framework/graphics/IControl.h"

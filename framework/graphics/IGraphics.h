@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "framework/IPlugEditor.h"
+#include "framework/IEditorLink.h"
 #include "framework/IPtrList.h"
 #include "framework/graphics/IArgb.h"
 #include "framework/graphics/IBitmapRef.h"
@@ -29,7 +29,7 @@ class KitSysBitmap;
 ///
 /// It takes no lock. Operations marked [any thread] only store values for the next redraw, and do
 /// not allocate; all the others belong to the editor thread.
-class IGraphics : public IPlugEditor {
+class IGraphics : public IEditorLink {
  public:
   static constexpr int kNoControl = -1;
 
@@ -37,7 +37,7 @@ class IGraphics : public IPlugEditor {
   IGraphics(DrovaBase& plug, int width, int height, int framesPerSecond);
   ~IGraphics() override;
 
-  // ---- What a window system implements, with IPlugEditor::AskForFileName ----
+  // ---- What a window system implements, with IEditorLink::AskForFileName ----
 
   virtual bool CopyToScreen(const IBox& area) = 0;
   virtual bool MeasureTextBox(ITextStyle& style, const char* text, IBox& box);

@@ -43,7 +43,7 @@ std::unique_ptr<CEffectTypeRTAS> MakeEffectType(int32_t typeID, int inputs, int 
 }  // namespace
 
 DrovaGroup::DrovaGroup() {
-  const IPlugConfig& config = ProductInfo().config;
+  const IProductConfig& config = ProductInfo().config;
   SetModuleHandle(GetRTASModuleInstance());
   SetManufacturer(ManufacturerNames(), config.manufacturerID);
   SetProduct(ProductNames(), SplitVersionWord(config.versionWord).major);

@@ -5,7 +5,7 @@
 #include "framework/rtas/DrovaProcess.h"
 #include "framework/rtas/RTASControls.h"
 
-DrovaRTAS::DrovaRTAS(const IPlugConfig& config) : DrovaBase(config, EApiKind::RTAS) {
+DrovaRTAS::DrovaRTAS(const IProductConfig& config) : DrovaBase(config, EApiKind::RTAS) {
   TraceCall("DrovaRTAS::DrovaRTAS", __LINE__, "%s", config.effectName);
   CreateLatencyDelay();
   DrovaBase::ChangeLatency(config.latency);

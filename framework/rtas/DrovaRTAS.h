@@ -9,7 +9,7 @@ class DrovaProcess;
 /// has to say to the host goes the other way through that process.
 class DrovaRTAS : public DrovaBase {
  public:
-  explicit DrovaRTAS(const IPlugConfig& config);
+  explicit DrovaRTAS(const IProductConfig& config);
   ~DrovaRTAS() override;
 
   // ---- For the process ----

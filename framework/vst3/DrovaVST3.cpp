@@ -25,7 +25,7 @@ vst3::SpeakerArrangement SpeakerArrangementForChannels(int channels) {
   return kArrangements[channels - 1];
 }
 
-DrovaVST3::DrovaVST3(const IPlugConfig& config) : DrovaBase(config, EApiKind::VST3) {
+DrovaVST3::DrovaVST3(const IProductConfig& config) : DrovaBase(config, EApiKind::VST3) {
   SetInputsConnected(0, GetInputCount(), true);
   SetOutputsConnected(0, GetOutputCount(), true);
   CreateLatencyDelay();

@@ -23,7 +23,7 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   static constexpr ParamId kPresetParamId = FourCharCode("prst");
   static constexpr ParamId kBypassParamId = FourCharCode("bpas");
 
-  explicit DrovaVST3(const IPlugConfig& config);
+  explicit DrovaVST3(const IProductConfig& config);
 
   // ---- Identity, life cycle and buses (DrovaVST3.cpp) ----
 

@@ -14,7 +14,7 @@ namespace {
 constexpr vst3::Id kClassIdStem = vst3::ParseId("0DE7AEF2DE004E4F0000000000000000");
 constexpr const char* kFormatVersion = "VST 3.6.0";
 
-vst3::Id MakeClassId(const IPlugConfig& config) {
+vst3::Id MakeClassId(const IProductConfig& config) {
   vst3::Id id = kClassIdStem;
   size_t position = id.size() / 2;
   for (const int32_t code : {config.manufacturerID, config.uniqueID}) {

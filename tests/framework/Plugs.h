@@ -7,17 +7,17 @@
 #include "tests/support/TestBinding.h"
 
 /// Three parameters, four preset slots and the product's channel configurations.
-constexpr IPlugConfig kSmallConfig = {.parameterCount = 3,
-                                      .channelIO = "1-1 1-2 2-2",
-                                      .presetCount = 4,
-                                      .effectName = "Small",
-                                      .versionWord = 0x30300,
-                                      .uniqueID = FourCharCode("Qvmx")};
+constexpr IProductConfig kSmallConfig = {.parameterCount = 3,
+                                         .channelIO = "1-1 1-2 2-2",
+                                         .presetCount = 4,
+                                         .effectName = "Small",
+                                         .versionWord = 0x30300,
+                                         .uniqueID = FourCharCode("Qvmx")};
 
 /// A plug-in that notes the parameter changes it is told of.
 class SmallPlug : public TestBinding {
  public:
-  explicit SmallPlug(const IPlugConfig& config = kSmallConfig) : TestBinding(config) {
+  explicit SmallPlug(const IProductConfig& config = kSmallConfig) : TestBinding(config) {
     ParameterAt(0)->SetupDouble("Level", 1, 0, 1, 0.01);
     ParameterAt(1)->SetupInt("Count", 4, 2, 10);
     ParameterAt(2)->SetupDouble("Pitch", 440, 40, 1640, 0.1, "Hz", "", 2);
@@ -49,7 +49,7 @@ class SmallPlug : public TestBinding {
 };
 
 /// An editor without controls, whose file dialog answers `path`.
-struct FakeEditor : IPlugEditor {
+struct FakeEditor : IEditorLink {
   static FakeEditor& BindTo(DrovaBase& plug) {
     plug.BindGraphics(std::make_unique<FakeEditor>());
     return static_cast<FakeEditor&>(*plug.GetEditor());

@@ -32,8 +32,8 @@ std::string With(std::string bytes, int offset, const std::string& patch) {
   return bytes.replace(offset, patch.size(), patch);
 }
 
-IPlugConfig ChunkConfig() {
-  IPlugConfig config = kSmallConfig;
+IProductConfig ChunkConfig() {
+  IProductConfig config = kSmallConfig;
   config.usesChunks = true;
   return config;
 }
@@ -51,7 +51,7 @@ struct ProgramFile : testing::Test {
 };
 
 TEST(ProgramFileBytes, AreThoseOfTheFormatFor35ParametersAnd32Presets) {
-  IPlugConfig config = kSmallConfig;
+  IProductConfig config = kSmallConfig;
   config.parameterCount = 35;
   config.presetCount = 32;
   SmallPlug plug(config);

@@ -21,7 +21,7 @@ class TestBinding : public DrovaBase {
  public:
   using enum HostCall::EKind;
 
-  explicit TestBinding(const IPlugConfig& config, EApiKind api = EApiKind::Standalone)
+  explicit TestBinding(const IProductConfig& config, EApiKind api = EApiKind::Standalone)
       : DrovaBase(config, api) {
     CreateLatencyDelay();
     SetInputsConnected(0, GetInputCount(), true);

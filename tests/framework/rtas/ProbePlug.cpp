@@ -4,7 +4,7 @@ const IProductInfo& ProductInfo() { return RTASProbeTest::product; }
 
 std::unique_ptr<DrovaBase> CreatePlugInstance() { return RTASProbeTest::factory(); }
 
-ProbePlug::ProbePlug(const IPlugConfig& config) : DrovaRTAS(config) {
+ProbePlug::ProbePlug(const IProductConfig& config) : DrovaRTAS(config) {
   ParameterAt(kGain)->SetupDouble("Gain", 0.1, -1, 3, 0.01, "", "", 2);
   ParameterAt(kCount)->SetupInt("Count", 4, 2, 10);
   ParameterAt(kMode)->SetupEnum("Mode", 1, 3);

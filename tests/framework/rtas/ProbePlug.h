@@ -15,7 +15,7 @@ class ProbePlug : public DrovaRTAS {
  public:
   enum EParameter { kGain, kCount, kMode, kSwitch };
 
-  explicit ProbePlug(const IPlugConfig& config);
+  explicit ProbePlug(const IProductConfig& config);
 
   void PrepareProcessing() override { preparedRate = GetSampleRate(); }
   void HandleParameterChange(int index) override { changed.push_back(index); }

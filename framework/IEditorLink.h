@@ -8,9 +8,9 @@ enum class EFileAction : int32_t { Open, Save };
 
 /// The little that DrovaBase needs of its editor object, IGraphics. It keeps the core free of the
 /// graphics layer.
-class IPlugEditor {
+class IEditorLink {
  public:
-  virtual ~IPlugEditor() = default;
+  virtual ~IEditorLink() = default;
 
   /// Shows a parameter's value in its controls, which do not push it back. [any thread]
   virtual void PushParameterToControls(int paramIndex, double value, bool isNormalized) = 0;

@@ -6,7 +6,7 @@
 enum class EApiKind : int32_t { VST2, VST3, AU, RTAS, AAX, Standalone };
 
 /// What a plug-in tells its base class about itself.
-struct IPlugConfig {
+struct IProductConfig {
   int parameterCount = 0;
   /// The legal channel counts, as in "1-1 1-2 2-2".
   const char* channelIO = nullptr;
