@@ -36,6 +36,8 @@ bool AcceptsCharacter(const IParameter* parameter, WPARAM character) {
 
 bool IsEnterPress(UINT id, WPARAM wParam) { return id == WM_KEYDOWN && wParam == VK_RETURN; }
 
+bool IsEscapePress(UINT id, WPARAM wParam) { return id == WM_KEYDOWN && wParam == VK_ESCAPE; }
+
 }  // namespace
 
 void IGraphicsWin::OpenTextEntry(IControl& control, const ITextStyle& style, const IBox& box,
@@ -68,6 +70,12 @@ LRESULT IGraphicsWin::HandleEntryMessage(UINT id, WPARAM wParam, LPARAM lParam) 
   HideTooltip();
   if (IsEnterPress(id, wParam) || (id == WM_COMMAND && HIWORD(wParam) == kAcceleratorCommand)) {
     entryState_ = ETextEntryState::CommitRequested;
+    return 0;
+  }
+  // Kept from the box, which in a host that runs its keys through the dialog manager would ask
+  // its parent, the editor window, to close.
+  if (IsEscapePress(id, wParam)) {
+    entryState_ = ETextEntryState::CancelRequested;
     return 0;
   }
   if (id == WM_CHAR && !AcceptsCharacter(entry_.parameter, wParam)) return 0;

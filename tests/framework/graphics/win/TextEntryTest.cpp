@@ -15,6 +15,24 @@ void PressEnter(HWND box) {
 
 double GainOf(const EditorRig& rig) { return rig.ParameterAt(EditorRig::kGain)->GetValue(); }
 
+/// Queues the presses and releases of these virtual keys for the box, as the system would, and
+/// runs the thread's loop until they are handled. A host whose loop offers its window's keys to
+/// IsDialogMessage first makes the box act as if it were in a dialog.
+void PressKeys(const EditorRig& rig, std::initializer_list<WPARAM> keys, bool dialogLoop) {
+  constexpr LPARAM kPressed = 1;
+  constexpr LPARAM kReleased = 0xC0000001;
+  for (const WPARAM key : keys) {
+    PostMessageA(rig.EntryBox(), WM_KEYDOWN, key, kPressed);
+    PostMessageA(rig.EntryBox(), WM_KEYUP, key, kReleased);
+  }
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (dialogLoop && IsDialogMessageA(rig.host.Get(), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
 TEST(TextEntry, TakesOnlyANumberForAParameterAndAppliesItAtTheNextTick) {
   EditorRig rig;
   rig.gain->SetTextEntryLimit(4);
@@ -70,6 +88,48 @@ TEST(TextEntry, CommitsOrCancelsByHowTheUserLeavesIt) {
     EXPECT_FALSE(rig.EntryBox()) << c.name;
     EXPECT_NEAR(GainOf(rig), c.expected, 1e-9) << c.name;
   }
+}
+
+TEST(TextEntry, EscapeClosesTheBoxAndKeepsTheEditorOpenUnderEitherLoop) {
+  for (const bool dialogLoop : {false, true}) {
+    for (const bool freeText : {false, true}) {
+      EditorRig rig;
+      const std::string name = std::string(dialogLoop ? "dialog" : "plain") + " loop, " +
+                               (freeText ? "free text" : "parameter");
+      if (freeText) {
+        rig.editor->OpenTextEntry(*rig.gain, {}, {10, 10, 60, 30}, "Old", nullptr);
+      } else {
+        rig.RightClick(20, 20);
+        rig.gain->events.clear();
+      }
+      const HWND window = rig.Window();
+      PressKeys(rig, {'4', VK_ESCAPE}, dialogLoop);
+      rig.Tick();
+      PumpMessages();
+      EXPECT_EQ(rig.host.FindEditor(), window) << name;
+      EXPECT_EQ(rig.Window(), window) << name;
+      EXPECT_FALSE(rig.EntryBox()) << name;
+      EXPECT_EQ(GainOf(rig), 0) << name;
+      EXPECT_THAT(rig.gain->events, testing::IsEmpty()) << name;
+    }
+  }
+}
+
+TEST(TextEntry, TypingAndEnterWorkUnderADialogLoop) {
+  EditorRig rig;
+  rig.RightClick(20, 20);
+  PressKeys(rig, {'4', VK_RETURN}, true);
+  rig.Tick();
+  EXPECT_FALSE(rig.EntryBox());
+  EXPECT_NEAR(GainOf(rig), 4, 1e-9);
+
+  rig.gain->events.clear();
+  rig.editor->OpenTextEntry(*rig.gain, {}, {10, 10, 60, 30}, "Old", nullptr);
+  PressKeys(rig, {'N', 'E', 'W', VK_RETURN}, true);
+  rig.Tick();
+  EXPECT_FALSE(rig.EntryBox());
+  EXPECT_THAT(rig.gain->events, testing::ElementsAre("new"));
+  EXPECT_TRUE(rig.editor->HasOpenWindow());
 }
 
 TEST(TextEntry, HandsAtMost31CharactersOfFreeTextToTheControl) {
