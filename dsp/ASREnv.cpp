@@ -8,7 +8,6 @@ namespace {
 
 constexpr double kDefaultAttackMs = 1.0;
 constexpr double kDefaultReleaseMs = 100.0;
-constexpr double kEndOfAttack = 0.999;
 constexpr double kEndOfRelease = 0.000001;
 constexpr double kMinus60Decibels = 0.001;
 

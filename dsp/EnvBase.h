@@ -18,10 +18,11 @@ class EnvBase : public SyncableObject {
   /// Counts for stage times that are set afterwards.
   virtual void SetSampleRate(double sampleRate) { sampleRate_ = sampleRate; }
 
-  /// The attack rises from wherever the value is.
+  /// The attack rises from wherever the value is; from the top it holds, so that repeated notes
+  /// never lift the value past the end of one attack.
   virtual void Trigger(double level) {
     level_ = level;
-    stage_ = EEnvStage::Attack;
+    stage_ = value_ > kEndOfAttack ? EEnvStage::Sustain : EEnvStage::Attack;
   }
 
   virtual void Reset() {
@@ -29,13 +30,16 @@ class EnvBase : public SyncableObject {
     value_ = 0.0;
   }
 
+  /// Once releasing, further releases change nothing: the release scale already holds the output.
   void Release() {
+    if (stage_ == EEnvStage::Release) return;
     stage_ = EEnvStage::Release;
     releaseScale_ = lastOutput_;
   }
 
  protected:
   static constexpr double kSustainLevel = 1.0;
+  static constexpr double kEndOfAttack = 0.999;
 
   EEnvStage stage_ = EEnvStage::Idle;
   double value_ = 0.0;

@@ -22,7 +22,8 @@ class FxModDelay {
   /// A further gain on the wet signal, not smoothed. -1 swaps the comb's peaks and notches.
   void SetWetScale(double scale) { wetScale_ = scale; }
   void SetDelayTime(double milliseconds);
-  /// Between -1 and 1.
+  /// Taken as it is, and smoothed. Keep it inside -1 to 1: at a magnitude of 1 or more the echoes
+  /// no longer die away.
   void SetFeedback(double feedback);
   /// The corner of the wet signal's high-pass.
   void SetHighPass(double hertz) { highPassHertz_ = hertz; }

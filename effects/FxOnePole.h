@@ -11,7 +11,10 @@ class FxOnePole {
   explicit FxOnePole(double sampleRate, double hertz = 1000.0);
   virtual ~FxOnePole() = default;
 
-  /// The corner of the low-pass and high-pass; the allpass lags by 90 degrees there.
+  /// Places the pole at exp(-2 pi hertz / sample rate). Well below half the sample rate `hertz` is
+  /// then the corner of the low-pass and high-pass, and the allpass lags by 90 degrees there;
+  /// nearer to it the corner lies higher and the 90 degrees lower (at a quarter of the sample rate,
+  /// at 1.34 and 0.74 times `hertz`).
   virtual void SetFrequency(double hertz);
   /// The place of the pole, between -1 and 1.
   void SetCoefficient(double coefficient) { coefficient_ = coefficient; }

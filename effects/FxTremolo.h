@@ -15,7 +15,8 @@ class FxTremolo {
   explicit FxTremolo(double sampleRate);
 
   void SetRate(double hertz);
-  /// Restarts the LFOs, the right one `cycles` ahead. Half a cycle pans from side to side.
+  /// How far the right LFO leads the left. Half a cycle pans from side to side. The LFOs run on
+  /// and the lead glides there the shorter way round, so that the gain makes no jump.
   void SetStereoPhase(double cycles);
   /// 0 to 1.
   void SetDepth(double depth) { depth_ = depth; }
@@ -25,12 +26,14 @@ class FxTremolo {
   void Process(FxStereoInput in, FxStereoOutput out, int32_t count);
 
  private:
-  static double NextWave(FxWavetableOsc& lfo);
+  static double NextWave(FxWavetableOsc& lfo, double offset = 0.0);
   double Sway(double in, double wave, double depth) const;
 
   FxWavetableOsc leftLfo_;
   FxWavetableOsc rightLfo_;
   double depth_ = 0.5;
   FxSmoother depthSmoother_;
+  double stereoPhase_ = 0.0;  // In cycles, not wrapped: it stays as near as can be to the last one.
+  FxSmoother stereoPhaseSmoother_;
   EFxTremoloMode mode_ = EFxTremoloMode::Unipolar;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/dsp/EngineRig.h"
 
 namespace {
@@ -67,6 +69,30 @@ TEST_F(EngineMidi, TheEnvelopeGatesTheSoundAtALevelSetByTheVelocity) {
   EXPECT_NEAR(settledPeak() / full, 0.272, 0.001);
   NoteOn(kC, 0);
   EXPECT_LT(settledPeak(), 1e-12);
+}
+
+TEST_F(EngineMidi, HeldAndRepeatedNotesNeverRaiseTheEnvelopePastOneNotesLevel) {
+  Solo(69.0);
+  engine.SetControlMode(EControlMode::MidiStep);
+  engine.SetEnvEnable(true);
+  Settle();
+  NoteOn(kC, 127);
+  const double full = Peak(Render(30000).left);
+  double loudest = 0.0;
+  const auto play = [&](int frameCount) {
+    loudest = std::max(loudest, Peak(Render(frameCount, frameCount).left));
+  };
+  for (int note = 0; note < 60; ++note) {
+    NoteOn(kC, 127);
+    play(512);
+  }
+  for (int note = 0; note < 8; ++note) {
+    NoteOff(kC);
+    play(88);
+  }
+  play(4000);
+  // Sampled, a peak of 440 Hz may fall short of the amplitude by 0.05 %.
+  EXPECT_LT(loudest, full * 1.001);
 }
 
 }  // namespace

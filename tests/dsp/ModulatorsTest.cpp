@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "dsp/ASREnv.h"
 #include "dsp/LFNoise.h"
@@ -41,6 +42,26 @@ TEST(Envelope, ContinuesFromItsValueWhenInterruptedUnlessReset) {
   EXPECT_NEAR(Advance(envelope, 1), 0.51, 1e-6);
   envelope.Reset();
   EXPECT_EQ(Advance(envelope, 1), 0.0);
+}
+
+TEST(Envelope, NeverRisesPastItsFirstAttackAndReleasesOnlyOnce) {
+  tkDSP::ASREnvE envelope;
+  envelope.SetStageTime(EEnvStage::Attack, 2.0);
+  envelope.SetStageTime(EEnvStage::Release, 20.0);
+  envelope.Trigger(1.0);
+  Advance(envelope, 89);
+  double highest = 0.0;
+  for (int note = 0; note < 60; ++note) {
+    envelope.Trigger(1.0);
+    highest = std::max(highest, envelope.Process());
+  }
+  EXPECT_EQ(highest, 1.0);
+
+  envelope.Release();
+  const double released = Advance(envelope, 100);
+  envelope.Release();
+  const double next = envelope.Process();
+  EXPECT_NEAR(next / released, std::pow(0.001, 1.0 / 882), 1e-12);
 }
 
 TEST(LFNoise, JoinsValuesFromTheWholeRangeWithStraightLines) {

@@ -55,6 +55,8 @@ TEST(Sections, HaveTheGainsTheyAreTunedTo) {
   resonator.SetResonance(4000.0, 40.0, 2.0);
   FxTwoPoleFilter twoPole(kRate);
   twoPole.SetLowPass(500.0, 4.0);
+  FxTwoPoleFilter highTwoPole(kRate);  // Higher up it overshoots q: 2q / (1 + cos w).
+  highTwoPole.SetLowPass(kRate / 4.0, 1.0);
   FxBandPassSection bandPass(kRate);
   bandPass.SetBand(2000.0, 3.0);
   const Signal lowPass = OnePoleResponse(&FxOnePole::ProcessLowPass);
@@ -70,6 +72,7 @@ TEST(Sections, HaveTheGainsTheyAreTunedTo) {
       {"allpass", allPass, {0, 100, 10000}, {1, 1, 1}},
       {"resonator", ResponseOf(resonator), {3980, 4000, 4020}, {1.414, 2, 1.414}},
       {"two-pole", ResponseOf(twoPole), {0, 500, 5000}, {1, 4, 0.01}},
+      {"high two-pole", ResponseOf(highTwoPole), {0, kRate / 4.0}, {1, 2}},
       {"band-pass", ResponseOf(bandPass), {0, 200, 2000, kNyquist}, {0, 0.1, 3, 0}},
       {"DC blocker", ResponseOf(FxDcBlocker(kRate, 20.0)), {0, 20, 1000}, {0, kHalfPower, 1}},
   };

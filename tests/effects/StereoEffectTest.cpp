@@ -226,14 +226,41 @@ TEST(Tremolo, SwingsEachChannelsGainByItsModeAndDepth) {
     tremolo.SetMode(c.mode);
     tremolo.SetDepth(c.depth);
     tremolo.SetRate(kRate / (4.0 * kQuarter));
-    Settle(tremolo);
     tremolo.SetStereoPhase(0.25);
+    Settle(tremolo);
     const Stereo out = Render(tremolo, Signal(4 * kQuarter, 1.0));
     for (int i = 0; i < 4; ++i) {
       EXPECT_NEAR(out.left[i * kQuarter], c.quarterCycles[i], 1e-9) << &c - cases;
       EXPECT_NEAR(out.right[i * kQuarter], c.quarterCycles[(i + 1) % 4], 1e-9) << &c - cases;
     }
   }
+}
+
+TEST(Tremolo, GlidesToANewStereoPhaseWhileTheLfosRunOn) {
+  FxTremolo tremolo(kRate);
+  FxTremolo untouched(kRate);
+  const auto ones = [](double seconds) { return Signal(std::lround(seconds * kRate), 1.0); };
+  for (FxTremolo* each : {&tremolo, &untouched}) {
+    each->SetMode(EFxTremoloMode::Unipolar);
+    each->SetDepth(1.0);
+    Settle(*each);
+  }
+  const Stereo before = Render(tremolo, ones(0.15));  // To the foot of the 5 Hz swing.
+  Render(untouched, ones(0.15));
+  tremolo.SetStereoPhase(0.5);
+  const Stereo out = Render(tremolo, ones(0.4));
+  EXPECT_EQ(out.left, Render(untouched, ones(0.4)).left);
+  const auto largestStepAcross = [](const Signal& first, Signal second) {
+    second.insert(second.begin(), first.back());
+    return LargestStep(second);
+  };
+  EXPECT_LT(largestStepAcross(before.left, out.left), 0.01);
+  EXPECT_LT(largestStepAcross(before.right, out.right), 0.01);
+
+  const auto settled = [](const Signal& signal) { return Window(signal, 0.3, 0.1); };
+  Signal opposite(settled(out.left).begin(), settled(out.left).end());
+  for (double& gain : opposite) gain = 1.0 - gain;
+  EXPECT_THAT(settled(out.right), IsNear(opposite, 1e-9));
 }
 
 }  // namespace
