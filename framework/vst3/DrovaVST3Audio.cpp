@@ -30,6 +30,10 @@ std::optional<IMidiEvent> ToMidiEvent(const vst3::Event& event) {
   return midi;
 }
 
+bool IsFloatBlock(const vst3::ProcessData& data) {
+  return data.symbolicSampleSize == vst3::ESampleSize::Float32;
+}
+
 /// Nothing when the queue's last point cannot be read or is not a number.
 std::optional<double> LastValueOf(vst3::IParamValueQueue& queue) {
   const int32_t count = queue.getPointCount();
@@ -67,7 +71,10 @@ vst3::Result DrovaVST3::setActive(uint8_t state) {
 }
 
 vst3::Result DrovaVST3::process(vst3::ProcessData* data) {
-  if (!data) return vst3::kInvalidArgument;
+  // The host names each block's sample size; it need not be the one set up.
+  if (!data || canProcessSampleSize(data->symbolicSampleSize) != vst3::kResultTrue) {
+    return vst3::kInvalidArgument;
+  }
   const IMutexGuard guard(GetLock());
   if (data->processContext) context_ = *data->processContext;
   if (data->inputParameterChanges) ApplyParameterChanges(*data->inputParameterChanges);
@@ -77,7 +84,7 @@ vst3::Result DrovaVST3::process(vst3::ProcessData* data) {
   if (data->numSamples > 0) {
     BindInputs(*data);
     BindOutputs(*data);
-    RunBlock(data->numSamples);
+    RunBlock(*data);
   }
   return vst3::kResultOk;
 }
@@ -108,7 +115,7 @@ void DrovaVST3::BindInputs(const vst3::ProcessData& data) {
 
   const vst3::AudioBusBuffers& buffers = data.inputs[0];
   SetInputsConnected(0, buffers.numChannels, true);
-  if (UsesFloats()) {
+  if (IsFloatBlock(data)) {
     BindFloatInputBuffers(0, GetInputCount(), buffers.channelBuffers32);
   } else {
     BindInputBuffers(0, GetInputCount(), buffers.channelBuffers64);
@@ -127,15 +134,16 @@ void DrovaVST3::BindOutputs(const vst3::ProcessData& data) {
   // Hosts reuse the record, and skip a channel that is still marked silent.
   buffers.silenceFlags = 0;
   SetOutputsConnected(0, buffers.numChannels, true);
-  if (UsesFloats()) {
+  if (IsFloatBlock(data)) {
     BindFloatOutputBuffers(0, GetOutputCount(), buffers.channelBuffers32);
   } else {
     BindOutputBuffers(0, GetOutputCount(), buffers.channelBuffers64);
   }
 }
 
-void DrovaVST3::RunBlock(int frames) {
-  if (UsesFloats()) {
+void DrovaVST3::RunBlock(const vst3::ProcessData& data) {
+  const int frames = data.numSamples;
+  if (IsFloatBlock(data)) {
     IsBypassed() ? PassThroughToFloat(frames) : ProcessToFloat(frames);
   } else {
     IsBypassed() ? PassThroughBlock(frames) : ProcessAttachedBlock(frames);
