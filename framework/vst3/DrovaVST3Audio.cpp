@@ -112,6 +112,8 @@ void DrovaVST3::ReceiveNotes(vst3::IEventList& events) {
 void DrovaVST3::BindInputs(const vst3::ProcessData& data) {
   SetInputsConnected(0, GetInputCount(), false);
   if (!data.inputs || data.numInputs < 1) return;
+  const vst3::Bus* const bus = FindBus(vst3::EMediaType::Audio, vst3::EBusDirection::Input, 0);
+  if (!bus || !bus->active) return;
 
   const vst3::AudioBusBuffers& buffers = data.inputs[0];
   SetInputsConnected(0, buffers.numChannels, true);

@@ -214,6 +214,15 @@ TEST_F(Vst3Processing, SurvivesCallsWithoutBusesBuffersOrSamples) {
   EXPECT_GT(Listen(), 0.01);
 }
 
+TEST_F(Vst3Processing, AnInputBusReadsZerosWhileSwitchedOff) {
+  plugin_.Start();
+  plugin_.Automate(kBypass, 1);
+  component_.activateBus(Audio, Input, 0, false);
+  EXPECT_THAT(Render(plugin_, TestSignal<float>(2, 64), 2), Each(Each(0)));
+  component_.activateBus(Audio, Input, 0, true);
+  EXPECT_EQ(Render(plugin_, TestSignal<float>(2, 64), 2), TestSignal<float>(2, 64));
+}
+
 TEST_F(Vst3Processing, WritesAnOutputBusOnlyWhileActiveAndDoesNotLeaveItMarkedSilent) {
   plugin_.Start();
   component_.activateBus(Audio, Output, 0, false);
