@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "framework/vst3/DrovaVST3.h"
+#include "platform/vst3/GuardedCall.h"
 
 namespace {
 
@@ -52,41 +53,47 @@ vst3::Result DrovaVST3::canProcessSampleSize(vst3::ESampleSize size) {
 }
 
 vst3::Result DrovaVST3::setupProcessing(const vst3::ProcessSetup* setup) {
-  if (!setup) return vst3::kInvalidArgument;
-  if (canProcessSampleSize(setup->symbolicSampleSize) != vst3::kResultTrue ||
-      !IsUsableSampleRate(setup->sampleRate) || setup->maxSamplesPerBlock < 1) {
-    return vst3::kResultFalse;
-  }
-  const IMutexGuard guard(GetLock());
-  ApplySampleRate(setup->sampleRate);
-  ApplyBlockSize(setup->maxSamplesPerBlock);
-  PrepareProcessing();
-  setup_ = *setup;
-  return vst3::kResultOk;
+  return vst3::GuardedCall([&] {
+    if (!setup) return vst3::kInvalidArgument;
+    if (canProcessSampleSize(setup->symbolicSampleSize) != vst3::kResultTrue ||
+        !IsUsableSampleRate(setup->sampleRate) || setup->maxSamplesPerBlock < 1) {
+      return vst3::kResultFalse;
+    }
+    const IMutexGuard guard(GetLock());
+    ApplySampleRate(setup->sampleRate);
+    ApplyBlockSize(setup->maxSamplesPerBlock);
+    PrepareProcessing();
+    setup_ = *setup;
+    return vst3::kResultOk;
+  });
 }
 
 vst3::Result DrovaVST3::setActive(uint8_t state) {
-  HandleActivation(state != 0);
-  return vst3::kResultOk;
+  return vst3::GuardedCall([&] {
+    HandleActivation(state != 0);
+    return vst3::kResultOk;
+  });
 }
 
 vst3::Result DrovaVST3::process(vst3::ProcessData* data) {
-  // The host names each block's sample size; it need not be the one set up.
-  if (!data || canProcessSampleSize(data->symbolicSampleSize) != vst3::kResultTrue) {
-    return vst3::kInvalidArgument;
-  }
-  const IMutexGuard guard(GetLock());
-  if (data->processContext) context_ = *data->processContext;
-  if (data->inputParameterChanges) ApplyParameterChanges(*data->inputParameterChanges);
-  if (data->inputEvents && DoesMidi()) ReceiveNotes(*data->inputEvents);
+  return vst3::GuardedCall([&] {
+    // The host names each block's sample size; it need not be the one set up.
+    if (!data || canProcessSampleSize(data->symbolicSampleSize) != vst3::kResultTrue) {
+      return vst3::kInvalidArgument;
+    }
+    const IMutexGuard guard(GetLock());
+    if (data->processContext) context_ = *data->processContext;
+    if (data->inputParameterChanges) ApplyParameterChanges(*data->inputParameterChanges);
+    if (data->inputEvents && DoesMidi()) ReceiveNotes(*data->inputEvents);
 
-  // A call without samples only delivers the above, and its bus pointers mean nothing.
-  if (data->numSamples > 0) {
-    BindInputs(*data);
-    BindOutputs(*data);
-    RunBlock(*data);
-  }
-  return vst3::kResultOk;
+    // A call without samples only delivers the above, and its bus pointers mean nothing.
+    if (data->numSamples > 0) {
+      BindInputs(*data);
+      BindOutputs(*data);
+      RunBlock(*data);
+    }
+    return vst3::kResultOk;
+  });
 }
 
 void DrovaVST3::ApplyParameterChanges(vst3::IParameterChanges& changes) {
