@@ -133,7 +133,11 @@ void DrovaVST3::BindInputs(const vst3::ProcessData& data) {
 
 void DrovaVST3::BindOutputs(const vst3::ProcessData& data) {
   // The block's output is discarded, but the connections stay: the plug-in is not to turn mono.
-  if (!data.outputs || data.numOutputs < 1) return;
+  // Nor does it write into the buffers of a block that failed before it could let go of them.
+  if (!data.outputs || data.numOutputs < 1) {
+    BindFloatOutputBuffers(0, GetOutputCount(), nullptr);
+    return;
+  }
 
   SetOutputsConnected(0, GetOutputCount(), false);
   const vst3::Bus* const bus = FindBus(vst3::EMediaType::Audio, vst3::EBusDirection::Output, 0);

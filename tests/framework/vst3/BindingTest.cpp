@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <new>
@@ -14,6 +15,7 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using View = vst3::Ref<vst3::IPlugView>;
@@ -268,6 +270,18 @@ TEST_F(Vst3Binding, AFailureReachesTheHostAsAnErrorAndTheCallWorksAgainOnceItPas
   }
   EXPECT_FALSE(editor.HasOpenWindow());
   EXPECT_EQ(host_.SaveState(), state);
+}
+
+TEST_F(Vst3Binding, ABlockThatFailsLeavesNoneOfTheHostsBuffersBound) {
+  host_.Start();
+  std::vector<float> input(16), output(16, 9);
+  std::array from = {input.data(), input.data()};
+  std::array to = {output.data(), output.data()};
+  probe_.fails = true;
+  EXPECT_EQ(host_.Process<float>(from, to, 16), vst3::kInternalError);
+  probe_.fails = false;
+  EXPECT_EQ(host_.Process({.numSamples = 16}), vst3::kResultOk);
+  EXPECT_THAT(output, Each(9));
 }
 
 TEST_F(Vst3Binding, TheHostsMenuNeedsAViewAndAHandlerThatHasMenus) {
