@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/vst3/GuardedCall.h"
+
 using vst3::EBusDirection;
 using vst3::EMediaType;
 
@@ -43,20 +45,24 @@ bool DrovaVST3::IsOrDerivesFrom(std::string_view name) const {
 }
 
 vst3::Result DrovaVST3::initialize(vst3::FUnknown* context) {
-  const Result result = SingleComponentEffect::initialize(context);
-  if (result != vst3::kResultOk) return result;
+  return vst3::GuardedCall([&] {
+    const Result result = SingleComponentEffect::initialize(context);
+    if (result != vst3::kResultOk) return result;
 
-  IdentifyHost(context);
-  AddBuses();
-  AddHostParameters();
-  HandleHostReady();
-  RecallPreset(0);
-  return vst3::kResultOk;
+    IdentifyHost(context);
+    AddBuses();
+    AddHostParameters();
+    HandleHostReady();
+    RecallPreset(0);
+    return vst3::kResultOk;
+  });
 }
 
 vst3::Result DrovaVST3::terminate() {
-  views_.clear();
-  return SingleComponentEffect::terminate();
+  return vst3::GuardedCall([&] {
+    views_.clear();
+    return SingleComponentEffect::terminate();
+  });
 }
 
 void DrovaVST3::IdentifyHost(vst3::FUnknown* context) {
@@ -80,17 +86,19 @@ void DrovaVST3::AddBuses() {
 vst3::Result DrovaVST3::setBusArrangements(const vst3::SpeakerArrangement* inputs, int32_t numIns,
                                            const vst3::SpeakerArrangement* outputs,
                                            int32_t numOuts) {
-  const IMutexGuard guard(GetLock());
-  // The next block connects the channels that the host then brings.
-  SetInputsConnected(0, GetInputCount(), false);
-  SetOutputsConnected(0, GetOutputCount(), false);
+  return vst3::GuardedCall([&] {
+    const IMutexGuard guard(GetLock());
+    // The next block connects the channels that the host then brings.
+    SetInputsConnected(0, GetInputCount(), false);
+    SetOutputsConnected(0, GetOutputCount(), false);
 
-  const int inputChannels = CountChannelsOfFirst(inputs, numIns);
-  const int outputChannels = CountChannelsOfFirst(outputs, numOuts);
-  if (!LegalIO(inputChannels, outputChannels)) return vst3::kResultFalse;
-  FitAudioBus(EBusDirection::Input, inputChannels, "Input");
-  FitAudioBus(EBusDirection::Output, outputChannels, "Output");
-  return vst3::ToResult(numIns == 1);
+    const int inputChannels = CountChannelsOfFirst(inputs, numIns);
+    const int outputChannels = CountChannelsOfFirst(outputs, numOuts);
+    if (!LegalIO(inputChannels, outputChannels)) return vst3::kResultFalse;
+    FitAudioBus(EBusDirection::Input, inputChannels, "Input");
+    FitAudioBus(EBusDirection::Output, outputChannels, "Output");
+    return vst3::ToResult(numIns == 1);
+  });
 }
 
 void DrovaVST3::FitAudioBus(EBusDirection direction, int channels, const char* name) {

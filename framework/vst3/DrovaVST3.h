@@ -45,7 +45,8 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   /// Leaves the bypass as it is: a session may just have restored it.
   Result setupProcessing(const vst3::ProcessSetup* setup) override;
   Result setActive(uint8_t state) override;
-  /// Holds the plug-in lock throughout, and allocates nothing. [audio thread]
+  /// Holds the plug-in lock throughout, and allocates nothing. A block of a sample size that the
+  /// plug-in cannot take is refused whole. [audio thread]
   Result process(vst3::ProcessData* data) override;
   uint32_t getLatencySamples() override { return GetLatency(); }
   uint32_t getTailSamples() override { return GetTailLength(); }
@@ -130,8 +131,7 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   void ReceiveNotes(vst3::IEventList& events);
   void BindInputs(const vst3::ProcessData& data);
   void BindOutputs(const vst3::ProcessData& data);
-  void RunBlock(int frames);
-  bool UsesFloats() const { return setup_.symbolicSampleSize == vst3::ESampleSize::Float32; }
+  void RunBlock(const vst3::ProcessData& data);
 
   void AddHostParameters();
   /// Null when the identifier is not that of one of the plug-in's own parameters.

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "framework/vst3/DrovaVST3.h"
+#include "platform/vst3/GuardedCall.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ std::optional<IMidiEvent> ToMidiEvent(const vst3::Event& event) {
   return midi;
 }
 
+bool IsFloatBlock(const vst3::ProcessData& data) {
+  return data.symbolicSampleSize == vst3::ESampleSize::Float32;
+}
+
 /// Nothing when the queue's last point cannot be read or is not a number.
 std::optional<double> LastValueOf(vst3::IParamValueQueue& queue) {
   const int32_t count = queue.getPointCount();
@@ -48,38 +53,47 @@ vst3::Result DrovaVST3::canProcessSampleSize(vst3::ESampleSize size) {
 }
 
 vst3::Result DrovaVST3::setupProcessing(const vst3::ProcessSetup* setup) {
-  if (!setup) return vst3::kInvalidArgument;
-  if (canProcessSampleSize(setup->symbolicSampleSize) != vst3::kResultTrue ||
-      !IsUsableSampleRate(setup->sampleRate) || setup->maxSamplesPerBlock < 1) {
-    return vst3::kResultFalse;
-  }
-  const IMutexGuard guard(GetLock());
-  ApplySampleRate(setup->sampleRate);
-  ApplyBlockSize(setup->maxSamplesPerBlock);
-  PrepareProcessing();
-  setup_ = *setup;
-  return vst3::kResultOk;
+  return vst3::GuardedCall([&] {
+    if (!setup) return vst3::kInvalidArgument;
+    if (canProcessSampleSize(setup->symbolicSampleSize) != vst3::kResultTrue ||
+        !IsUsableSampleRate(setup->sampleRate) || setup->maxSamplesPerBlock < 1) {
+      return vst3::kResultFalse;
+    }
+    const IMutexGuard guard(GetLock());
+    ApplySampleRate(setup->sampleRate);
+    ApplyBlockSize(setup->maxSamplesPerBlock);
+    PrepareProcessing();
+    setup_ = *setup;
+    return vst3::kResultOk;
+  });
 }
 
 vst3::Result DrovaVST3::setActive(uint8_t state) {
-  HandleActivation(state != 0);
-  return vst3::kResultOk;
+  return vst3::GuardedCall([&] {
+    HandleActivation(state != 0);
+    return vst3::kResultOk;
+  });
 }
 
 vst3::Result DrovaVST3::process(vst3::ProcessData* data) {
-  if (!data) return vst3::kInvalidArgument;
-  const IMutexGuard guard(GetLock());
-  if (data->processContext) context_ = *data->processContext;
-  if (data->inputParameterChanges) ApplyParameterChanges(*data->inputParameterChanges);
-  if (data->inputEvents && DoesMidi()) ReceiveNotes(*data->inputEvents);
+  return vst3::GuardedCall([&] {
+    // The host names each block's sample size; it need not be the one set up.
+    if (!data || canProcessSampleSize(data->symbolicSampleSize) != vst3::kResultTrue) {
+      return vst3::kInvalidArgument;
+    }
+    const IMutexGuard guard(GetLock());
+    if (data->processContext) context_ = *data->processContext;
+    if (data->inputParameterChanges) ApplyParameterChanges(*data->inputParameterChanges);
+    if (data->inputEvents && DoesMidi()) ReceiveNotes(*data->inputEvents);
 
-  // A call without samples only delivers the above, and its bus pointers mean nothing.
-  if (data->numSamples > 0) {
-    BindInputs(*data);
-    BindOutputs(*data);
-    RunBlock(data->numSamples);
-  }
-  return vst3::kResultOk;
+    // A call without samples only delivers the above, and its bus pointers mean nothing.
+    if (data->numSamples > 0) {
+      BindInputs(*data);
+      BindOutputs(*data);
+      RunBlock(*data);
+    }
+    return vst3::kResultOk;
+  });
 }
 
 void DrovaVST3::ApplyParameterChanges(vst3::IParameterChanges& changes) {
@@ -105,10 +119,12 @@ void DrovaVST3::ReceiveNotes(vst3::IEventList& events) {
 void DrovaVST3::BindInputs(const vst3::ProcessData& data) {
   SetInputsConnected(0, GetInputCount(), false);
   if (!data.inputs || data.numInputs < 1) return;
+  const vst3::Bus* const bus = FindBus(vst3::EMediaType::Audio, vst3::EBusDirection::Input, 0);
+  if (!bus || !bus->active) return;
 
   const vst3::AudioBusBuffers& buffers = data.inputs[0];
   SetInputsConnected(0, buffers.numChannels, true);
-  if (UsesFloats()) {
+  if (IsFloatBlock(data)) {
     BindFloatInputBuffers(0, GetInputCount(), buffers.channelBuffers32);
   } else {
     BindInputBuffers(0, GetInputCount(), buffers.channelBuffers64);
@@ -117,7 +133,11 @@ void DrovaVST3::BindInputs(const vst3::ProcessData& data) {
 
 void DrovaVST3::BindOutputs(const vst3::ProcessData& data) {
   // The block's output is discarded, but the connections stay: the plug-in is not to turn mono.
-  if (!data.outputs || data.numOutputs < 1) return;
+  // Nor does it write into the buffers of a block that failed before it could let go of them.
+  if (!data.outputs || data.numOutputs < 1) {
+    BindFloatOutputBuffers(0, GetOutputCount(), nullptr);
+    return;
+  }
 
   SetOutputsConnected(0, GetOutputCount(), false);
   const vst3::Bus* const bus = FindBus(vst3::EMediaType::Audio, vst3::EBusDirection::Output, 0);
@@ -127,15 +147,16 @@ void DrovaVST3::BindOutputs(const vst3::ProcessData& data) {
   // Hosts reuse the record, and skip a channel that is still marked silent.
   buffers.silenceFlags = 0;
   SetOutputsConnected(0, buffers.numChannels, true);
-  if (UsesFloats()) {
+  if (IsFloatBlock(data)) {
     BindFloatOutputBuffers(0, GetOutputCount(), buffers.channelBuffers32);
   } else {
     BindOutputBuffers(0, GetOutputCount(), buffers.channelBuffers64);
   }
 }
 
-void DrovaVST3::RunBlock(int frames) {
-  if (UsesFloats()) {
+void DrovaVST3::RunBlock(const vst3::ProcessData& data) {
+  const int frames = data.numSamples;
+  if (IsFloatBlock(data)) {
     IsBypassed() ? PassThroughToFloat(frames) : ProcessToFloat(frames);
   } else {
     IsBypassed() ? PassThroughBlock(frames) : ProcessAttachedBlock(frames);

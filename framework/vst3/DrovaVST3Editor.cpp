@@ -2,10 +2,18 @@
 
 #include "framework/vst3/DrovaVST3.h"
 #include "framework/vst3/DrovaVST3View.h"
+#include "platform/vst3/GuardedCall.h"
 
 vst3::IPlugView* DrovaVST3::createView(const char* name) {
-  if (!name || std::strcmp(name, vst3::kEditorViewName) != 0) return nullptr;
-  return views_.emplace_back(new DrovaVST3View(*this));
+  return vst3::GuardedCall(
+      [&]() -> vst3::IPlugView* {
+        if (!name || std::strcmp(name, vst3::kEditorViewName) != 0) return nullptr;
+        // Released again if the list cannot take it.
+        vst3::Ref<DrovaVST3View> view(new DrovaVST3View(*this));
+        views_.push_back(view.get());
+        return view.release();
+      },
+      nullptr);
 }
 
 void DrovaVST3::ForgetView(const DrovaVST3View& view) { std::erase(views_, &view); }

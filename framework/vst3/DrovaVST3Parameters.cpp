@@ -3,6 +3,7 @@
 
 #include "framework/vst3/DrovaVST3.h"
 #include "framework/vst3/HostParameters.h"
+#include "platform/vst3/GuardedCall.h"
 
 namespace {
 
@@ -33,49 +34,67 @@ void DrovaVST3::ApplyParameterChange(ParamId id, double normalized) {
   }
 }
 
+// The three slots that answer a double answer 0 in place of an exception.
+
 double DrovaVST3::getParamNormalized(ParamId id) {
-  if (id == kBypassParamId) return IsBypassed() ? 1 : 0;
-  const IParameter* const parameter = FindParameter(id);
-  return parameter ? parameter->CurrentNormalized() : 0;
+  return vst3::GuardedCall(
+      [&] {
+        if (id == kBypassParamId) return IsBypassed() ? 1.0 : 0.0;
+        const IParameter* const parameter = FindParameter(id);
+        return parameter ? parameter->CurrentNormalized() : 0;
+      },
+      0);
 }
 
 vst3::Result DrovaVST3::setParamNormalized(ParamId id, double normalized) {
-  const std::optional<double> value = ClampNormalized(normalized);
-  IParameter* const parameter = FindParameter(id);
-  if (!value || (!parameter && id != kBypassParamId)) return vst3::kResultFalse;
+  return vst3::GuardedCall([&] {
+    const std::optional<double> value = ClampNormalized(normalized);
+    IParameter* const parameter = FindParameter(id);
+    if (!value || (!parameter && id != kBypassParamId)) return vst3::kResultFalse;
 
-  const IMutexGuard guard(GetLock());
-  if (parameter) {
-    parameter->ApplyNormalized(*value);
-  } else {
-    SetBypassed(*value > kSwitchThreshold);
-  }
-  return vst3::kResultOk;
+    const IMutexGuard guard(GetLock());
+    if (parameter) {
+      parameter->ApplyNormalized(*value);
+    } else {
+      SetBypassed(*value > kSwitchThreshold);
+    }
+    return vst3::kResultOk;
+  });
 }
 
 double DrovaVST3::plainParamToNormalized(ParamId id, double plain) {
-  const IParameter* const parameter = FindParameter(id);
-  if (!parameter) return plain;
-  return std::isnan(plain) ? 0 : parameter->NormalizeValue(plain);
+  return vst3::GuardedCall(
+      [&] {
+        const IParameter* const parameter = FindParameter(id);
+        if (!parameter) return plain;
+        return std::isnan(plain) ? 0 : parameter->NormalizeValue(plain);
+      },
+      0);
 }
 
 double DrovaVST3::normalizedParamToPlain(ParamId id, double normalized) {
-  const double value = ClampNormalized(normalized).value_or(0);
-  const IParameter* const parameter = FindParameter(id);
-  return parameter ? parameter->DenormalizeValue(value)
-                   : SingleComponentEffect::normalizedParamToPlain(id, value);
+  return vst3::GuardedCall(
+      [&] {
+        const double value = ClampNormalized(normalized).value_or(0);
+        const IParameter* const parameter = FindParameter(id);
+        return parameter ? parameter->DenormalizeValue(value)
+                         : SingleComponentEffect::normalizedParamToPlain(id, value);
+      },
+      0);
 }
 
 vst3::Result DrovaVST3::getParamStringByValue(ParamId id, double normalized, char16_t* text) {
-  if (!text) return vst3::kInvalidArgument;
-  const std::optional<double> value = ClampNormalized(normalized);
-  const IParameter* const parameter = FindParameter(id);
-  if (!value || !parameter) return vst3::kResultFalse;
+  return vst3::GuardedCall([&] {
+    if (!text) return vst3::kInvalidArgument;
+    const std::optional<double> value = ClampNormalized(normalized);
+    const IParameter* const parameter = FindParameter(id);
+    if (!value || !parameter) return vst3::kResultFalse;
 
-  // Rounded as it would be stored, so that the host names the step that sounds.
-  std::array<char, vst3::kStringSize> narrow{};
-  parameter->FormatForDisplay(parameter->ValueForNormalized(*value), /*isNormalized=*/false,
-                              narrow);
-  vst3::CopyText(text, narrow.data());
-  return vst3::kResultOk;
+    // Rounded as it would be stored, so that the host names the step that sounds.
+    std::array<char, vst3::kStringSize> narrow{};
+    parameter->FormatForDisplay(parameter->ValueForNormalized(*value), /*isNormalized=*/false,
+                                narrow);
+    vst3::CopyText(text, narrow.data());
+    return vst3::kResultOk;
+  });
 }

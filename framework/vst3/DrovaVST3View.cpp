@@ -5,6 +5,7 @@
 
 #include "framework/graphics/IGraphics.h"
 #include "framework/vst3/DrovaVST3.h"
+#include "platform/vst3/GuardedCall.h"
 
 DrovaVST3View::DrovaVST3View(DrovaVST3& plug) : plug_(vst3::Share(&plug)) {}
 
@@ -19,34 +20,44 @@ vst3::Result DrovaVST3View::isPlatformTypeSupported(const char* type) {
 }
 
 vst3::Result DrovaVST3View::attached(void* parent, const char* type) {
-  if (!parent || isPlatformTypeSupported(type) != vst3::kResultTrue) return vst3::kResultFalse;
-  IGraphics& graphics = *GraphicsOf(*plug_);
-  if (graphics.HasOpenWindow() || !graphics.CreateEditorWindow(parent)) return vst3::kResultFalse;
-  plug_->HandleEditorOpened();
-  return CPluginView::attached(parent, type);
+  return vst3::GuardedCall([&] {
+    if (!parent || isPlatformTypeSupported(type) != vst3::kResultTrue) return vst3::kResultFalse;
+    IGraphics& graphics = *GraphicsOf(*plug_);
+    if (graphics.HasOpenWindow() || !graphics.CreateEditorWindow(parent)) {
+      return vst3::kResultFalse;
+    }
+    plug_->HandleEditorOpened();
+    return CPluginView::attached(parent, type);
+  });
 }
 
 vst3::Result DrovaVST3View::removed() {
-  // A view that is not attached leaves alone the window of one that is.
-  if (IsAttached()) {
-    plug_->HandleEditorClosing();
-    GraphicsOf(*plug_)->DestroyEditorWindow();
-  }
-  return CPluginView::removed();
+  return vst3::GuardedCall([&] {
+    // A view that is not attached leaves alone the window of one that is.
+    if (IsAttached()) {
+      plug_->HandleEditorClosing();
+      GraphicsOf(*plug_)->DestroyEditorWindow();
+    }
+    return CPluginView::removed();
+  });
 }
 
 vst3::Result DrovaVST3View::getSize(vst3::ViewRect* size) {
-  if (!size) return vst3::kInvalidArgument;
-  const IGraphics* const graphics = GraphicsOf(*plug_);
-  if (!graphics) return vst3::kResultFalse;
-  *size = {0, 0, graphics->GetWidth(), graphics->GetHeight()};
-  return vst3::kResultOk;
+  return vst3::GuardedCall([&] {
+    if (!size) return vst3::kInvalidArgument;
+    const IGraphics* const graphics = GraphicsOf(*plug_);
+    if (!graphics) return vst3::kResultFalse;
+    *size = {0, 0, graphics->GetWidth(), graphics->GetHeight()};
+    return vst3::kResultOk;
+  });
 }
 
 vst3::Result DrovaVST3View::onSize(vst3::ViewRect* newSize) {
-  CPluginView::onSize(newSize);
-  if (newSize && std::exchange(expectingNewSize_, false)) plug_->HandleEditorResized();
-  return vst3::kResultOk;
+  return vst3::GuardedCall([&] {
+    CPluginView::onSize(newSize);
+    if (newSize && std::exchange(expectingNewSize_, false)) plug_->HandleEditorResized();
+    return vst3::kResultOk;
+  });
 }
 
 void DrovaVST3View::RequestSize(int width, int height) {

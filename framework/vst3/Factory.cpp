@@ -7,6 +7,7 @@
 #include "framework/VersionWord.h"
 #include "framework/vst3/DrovaVST3.h"
 #include "platform/vst3/CPluginFactory.h"
+#include "platform/vst3/GuardedCall.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ class ModuleFactory : public vst3::CPluginFactory {
 
 }  // namespace
 
-vst3::IPluginFactory* GetPluginFactory() { return ModuleFactory::Acquire(); }
+vst3::IPluginFactory* GetPluginFactory() {
+  return vst3::GuardedCall([]() -> vst3::IPluginFactory* { return ModuleFactory::Acquire(); },
+                           nullptr);
+}
 
 vst3::FUnknown* CreateDrovaVST3Instance(void* /*context*/) {
   try {

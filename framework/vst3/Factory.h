@@ -2,8 +2,8 @@
 
 #include "platform/vst3/IPluginFactory.h"
 
-/// The module's factory, with a reference for the caller. Once every reference has been released,
-/// the next call makes a new one. [any thread]
+/// The module's factory, with a reference for the caller, or null when it cannot be made. Once
+/// every reference has been released, the next call makes a new one. [any thread]
 extern "C" vst3::IPluginFactory* GetPluginFactory();
 
 /// A new plug-in's audio processor, with its one reference, or null. [any thread]

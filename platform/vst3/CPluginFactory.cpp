@@ -1,5 +1,6 @@
 #include "platform/vst3/CPluginFactory.h"
 
+#include "platform/vst3/GuardedCall.h"
 #include "platform/vst3/Ref.h"
 #include "platform/vst3/Strings.h"
 
@@ -48,8 +49,11 @@ Result CPluginFactory::createInstance(const char* classId, const char* interface
   *object = nullptr;
   for (const ClassEntry& entry : classes_) {
     if (!IsId(classId, entry.info.cid)) continue;
-    const Ref<FUnknown> instance(entry.create(entry.context));
-    return instance ? instance->queryInterface(interfaceId, object) : kOutOfMemory;
+    // The creation function runs a plug-in's constructor.
+    return GuardedCall([&] {
+      const Ref<FUnknown> instance(entry.create(entry.context));
+      return instance ? instance->queryInterface(interfaceId, object) : kOutOfMemory;
+    });
   }
   return kNoInterface;
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/vst3/GuardedCall.h"
+
 namespace vst3 {
 
 Result EditController::terminate() {
@@ -17,12 +19,14 @@ Result EditController::getParameterInfo(int32_t index, ParameterInfo* info) {
 }
 
 Result EditController::getParamValueByString(ParamId id, const char16_t* text, double* normalized) {
-  if (!text || !normalized) return kInvalidArgument;
-  const Parameter* parameter = FindHostParameter(id);
-  if (!parameter) return kResultFalse;
-  const std::optional<double> value = parameter->FromText(Narrow(text));
-  if (value) *normalized = *value;
-  return ToResult(value.has_value());
+  return GuardedCall([&] {
+    if (!text || !normalized) return kInvalidArgument;
+    const Parameter* parameter = FindHostParameter(id);
+    if (!parameter) return kResultFalse;
+    const std::optional<double> value = parameter->FromText(Narrow(text));
+    if (value) *normalized = *value;
+    return ToResult(value.has_value());
+  });
 }
 
 double EditController::normalizedParamToPlain(ParamId id, double normalized) {

@@ -20,6 +20,7 @@ inline constexpr Result kNotImplemented = static_cast<Result>(0x80004001);
 inline constexpr Result kNoInterface = static_cast<Result>(0x80004002);
 inline constexpr Result kInvalidArgument = static_cast<Result>(0x80070057);
 inline constexpr Result kOutOfMemory = static_cast<Result>(0x8007000E);
+inline constexpr Result kInternalError = static_cast<Result>(0x80004005);
 
 constexpr Result ToResult(bool success) { return success ? kResultTrue : kResultFalse; }
 

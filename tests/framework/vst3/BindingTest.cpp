@@ -2,15 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <new>
 
 #include "framework/vst3/DrovaVST3.h"
 #include "tests/framework/vst3/RecordingHandler.h"
 #include "tests/support/WindowlessEditor.h"
 #include "tools/host/HostedPlugin.h"
+#include "tools/host/MemoryStream.h"
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using View = vst3::Ref<vst3::IPlugView>;
@@ -24,7 +29,8 @@ struct BalkyEditor : WindowlessEditor {
   bool opens = true;
 };
 
-/// Notes what reaches it. Its second parameter is never set up.
+/// Notes what reaches it, and fails as an allocation fails when told to. Its second parameter is
+/// never set up.
 struct Probe : DrovaVST3 {
   Probe() : DrovaVST3({.parameterCount = 5, .channelIO = "2-2", .doesMidi = true}) {
     ParameterAt(0)->SetupInt("Voices", 2, 1, 5, "", "Pitch");
@@ -36,11 +42,41 @@ struct Probe : DrovaVST3 {
   }
   void HandleMidiEvent(const IMidiEvent& event) override { midi.push_back(event); }
   void HandleEditorOpened() override { calls.emplace_back("opened"); }
-  void HandleEditorClosing() override { calls.emplace_back("closing"); }
+  void HandleEditorClosing() override {
+    FailIfTold();
+    calls.emplace_back("closing");
+  }
   void HandleEditorResized() override { calls.emplace_back("resized"); }
+
+  void HandleHostReady() override { FailIfTold(); }
+  void PrepareProcessing() override {
+    FailIfTold();
+    DrovaVST3::PrepareProcessing();
+  }
+  void HandleActivation(bool active) override {
+    FailIfTold();
+    DrovaVST3::HandleActivation(active);
+  }
+  void ProcessDoubleBlock(double** inputs, double** outputs, int frames) override {
+    FailIfTold();
+    DrovaVST3::ProcessDoubleBlock(inputs, outputs, frames);
+  }
+  bool WriteStateChunk(IStateChunk& chunk) override {
+    FailIfTold();
+    return DrovaVST3::WriteStateChunk(chunk);
+  }
+  int ReadStateChunk(const IStateChunk& chunk, int position) override {
+    FailIfTold();
+    return DrovaVST3::ReadStateChunk(chunk, position);
+  }
+
+  void FailIfTold() const {
+    if (fails) throw std::bad_alloc();
+  }
 
   std::vector<IMidiEvent> midi;
   std::vector<std::string> calls;
+  bool fails = false;
 };
 
 struct GrantingFrame : vst3::Implements<vst3::FObject, vst3::IPlugFrame> {
@@ -198,6 +234,54 @@ TEST_F(Vst3Binding, HearsOfANewSizeOnlyWhenItAskedForOne) {
   EXPECT_EQ(frame.granted, (vst3::ViewRect{0, 0, 80, 60}));
   view->onSize(&frame.granted);
   EXPECT_THAT(probe_.calls, ElementsAre("resized"));
+}
+
+TEST_F(Vst3Binding, AFailureReachesTheHostAsAnErrorAndTheCallWorksAgainOnceItPasses) {
+  const BalkyEditor& editor = AddEditor();
+  const View view(probe_.createView("editor"));
+  const vst3::ProcessSetup setup{{}, {}, 64, 48000};
+  const std::vector<uint8_t> state = host_.SaveState();
+  const struct {
+    const char* entryPoint;
+    std::function<vst3::Result()> call;
+  } cases[] = {
+      {"initialize",
+       [&] {
+         probe_.terminate();
+         return probe_.initialize(nullptr);
+       }},
+      {"setupProcessing", [&] { return probe_.setupProcessing(&setup); }},
+      {"setActive", [&] { return probe_.setActive(true); }},
+      {"process", [&] { return host_.Process({.numSamples = 16}); }},
+      {"getState",
+       [&] {
+         MemoryStream stream;
+         return probe_.getState(&stream);
+       }},
+      {"setState", [&] { return host_.LoadState(state); }},
+      {"removed", [&] { return view->removed(); }},
+  };
+  EXPECT_EQ(view->attached(&parentWindow_, "HWND"), vst3::kResultOk);
+  for (const auto& c : cases) {
+    probe_.fails = true;
+    EXPECT_EQ(c.call(), vst3::kInternalError) << c.entryPoint;
+    probe_.fails = false;
+    EXPECT_EQ(c.call(), vst3::kResultOk) << c.entryPoint;
+  }
+  EXPECT_FALSE(editor.HasOpenWindow());
+  EXPECT_EQ(host_.SaveState(), state);
+}
+
+TEST_F(Vst3Binding, ABlockThatFailsLeavesNoneOfTheHostsBuffersBound) {
+  host_.Start();
+  std::vector<float> input(16), output(16, 9);
+  std::array from = {input.data(), input.data()};
+  std::array to = {output.data(), output.data()};
+  probe_.fails = true;
+  EXPECT_EQ(host_.Process<float>(from, to, 16), vst3::kInternalError);
+  probe_.fails = false;
+  EXPECT_EQ(host_.Process({.numSamples = 16}), vst3::kResultOk);
+  EXPECT_THAT(output, Each(9));
 }
 
 TEST_F(Vst3Binding, TheHostsMenuNeedsAViewAndAHandlerThatHasMenus) {

@@ -90,6 +90,61 @@ TEST_F(Vst3Processing, RefusesAnUnusableSetUpAndKeepsTheLastOne) {
   EXPECT_EQ(Render(plugin_, TestSignal<double>(2, 512), 2), TestSignal<double>(2, 512));
 }
 
+/// One block, in buffers that each have a guard zone of as many samples behind them. Answers the
+/// output buffers with their guard zones, where the plug-in may write nothing. The input's guard
+/// zones hold other values, so that what is read from them shows where it is written.
+template <class Sample>
+Channels<Sample> RenderGuarded(HostedPlugin& plugin, Channels<Sample> input, int outputs) {
+  const int frames = static_cast<int>(input[0].size());
+  for (auto& channel : input) channel.resize(2 * frames, 7);
+  Channels<Sample> output(outputs, std::vector<Sample>(2 * frames, 9));
+  std::vector<Sample*> from;
+  std::vector<Sample*> to;
+  for (auto& channel : input) from.push_back(channel.data());
+  for (auto& channel : output) to.push_back(channel.data());
+  EXPECT_EQ(plugin.Process<Sample>(from, to, frames), vst3::kResultOk);
+  return output;
+}
+
+/// What a bypassed plug-in gives back of `RenderGuarded`'s input.
+template <class Sample>
+Channels<Sample> GuardedPassThrough(Channels<Sample> signal) {
+  for (auto& channel : signal) channel.resize(2 * channel.size(), 9);
+  return signal;
+}
+
+TEST_F(Vst3Processing, ReadsAndWritesEachBlockInItsOwnSampleSize) {
+  // A refused set-up leaves the other size set up.
+  for (const auto& [setUp, refused] : {std::pair{Float64, Float32}, {Float32, Float64}}) {
+    plugin_.Start({.sampleSize = setUp});
+    const vst3::ProcessSetup tooSlow{{}, refused, 512, 100};
+    EXPECT_EQ(processor_.setupProcessing(&tooSlow), vst3::kResultFalse);
+    plugin_.Automate(kBypass, 1);
+    if (refused == Float32) {
+      EXPECT_EQ(RenderGuarded(plugin_, TestSignal<float>(2, 64), 2),
+                GuardedPassThrough(TestSignal<float>(2, 64)));
+    } else {
+      EXPECT_EQ(RenderGuarded(plugin_, TestSignal<double>(2, 64), 2),
+                GuardedPassThrough(TestSignal<double>(2, 64)));
+    }
+  }
+}
+
+TEST_F(Vst3Processing, RefusesABlockOfAnUnknownSampleSizeAndTouchesNothing) {
+  plugin_.Start();
+  auto input = TestSignal<float>(2, 64);
+  Channels<float> output(2, std::vector<float>(64, 9));
+  std::array from = {input[0].data(), input[1].data()};
+  std::array to = {output[0].data(), output[1].data()};
+  vst3::AudioBusBuffers inputBus{2, 0, {from.data()}};
+  vst3::AudioBusBuffers outputBus{2, 0, {to.data()}};
+  plugin_.Automate(kBypass, 1);
+  EXPECT_EQ(plugin_.Process({{}, vst3::ESampleSize{2}, 64, 1, 1, &inputBus, &outputBus}),
+            vst3::kInvalidArgument);
+  EXPECT_THAT(output, Each(Each(9)));
+  EXPECT_EQ(controller_.getParamNormalized(kBypass), 0);
+}
+
 TEST_F(Vst3Processing, AutomationTakesTheLastPointWithinRangeAndIsHeard) {
   plugin_.Start();
   EXPECT_EQ(Listen(), 0);
@@ -157,6 +212,15 @@ TEST_F(Vst3Processing, SurvivesCallsWithoutBusesBuffersOrSamples) {
     }
   }
   EXPECT_GT(Listen(), 0.01);
+}
+
+TEST_F(Vst3Processing, AnInputBusReadsZerosWhileSwitchedOff) {
+  plugin_.Start();
+  plugin_.Automate(kBypass, 1);
+  component_.activateBus(Audio, Input, 0, false);
+  EXPECT_THAT(Render(plugin_, TestSignal<float>(2, 64), 2), Each(Each(0)));
+  component_.activateBus(Audio, Input, 0, true);
+  EXPECT_EQ(Render(plugin_, TestSignal<float>(2, 64), 2), TestSignal<float>(2, 64));
 }
 
 TEST_F(Vst3Processing, WritesAnOutputBusOnlyWhileActiveAndDoesNotLeaveItMarkedSilent) {
