@@ -186,6 +186,24 @@ TEST_F(Vst3Binding, TheWindowBelongsToTheViewThatOpenedItAndGoesWithIt) {
   EXPECT_EQ(probe_.ReferenceCount(), references);
 }
 
+TEST_F(Vst3Binding, AViewWhoseWindowWentAwayLeavesAloneTheWindowOfTheNext) {
+  BalkyEditor& editor = AddEditor();
+  int secondParent = 0;
+  View first(probe_.createView("editor"));
+  View second(probe_.createView("editor"));
+  ASSERT_EQ(first->attached(&parentWindow_, "HWND"), vst3::kResultOk);
+  // As when the window is sent its closing message, or the host destroys it.
+  editor.DestroyEditorWindow();
+  ASSERT_EQ(second->attached(&secondParent, "HWND"), vst3::kResultOk);
+  EXPECT_EQ(first->removed(), vst3::kResultOk);
+  EXPECT_EQ(editor.EditorWindowHandle(), &secondParent);
+  first.reset();
+  EXPECT_EQ(editor.EditorWindowHandle(), &secondParent);
+  second.reset();
+  EXPECT_FALSE(editor.HasOpenWindow());
+  EXPECT_THAT(probe_.calls, ElementsAre("opened", "opened", "closing"));
+}
+
 TEST_F(Vst3Binding, HearsOfANewSizeOnlyWhenItAskedForOne) {
   AddEditor();
   const View view(probe_.createView("editor"));

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "tests/framework/vst3/RecordingHandler.h"
@@ -141,6 +143,21 @@ TEST_F(Vst3Module, ADragIsOneHostEditAndARightClickOpensTheHostsMenu) {
     EXPECT_THAT(handler.menu.popups, ElementsAre(std::pair(kKnobX, kKnobY)));
   }
   controller_.setComponentHandler(nullptr);
+}
+
+TEST_F(Vst3Module, AViewWhoseWindowWentAwayLeavesAloneTheWindowOfTheNext) {
+  const std::function<void(HWND)> takeAway[] = {
+      [](HWND editor) { SendMessageA(editor, WM_CLOSE, 0, 0); },
+      [](HWND editor) { DestroyWindow(editor); }};
+  for (const auto& take : takeAway) {
+    std::optional<EditorWindow> first(std::in_place, controller_, "First");
+    take(first->Child());
+    ASSERT_FALSE(first->Child());
+    const EditorWindow second(controller_, "Second");
+    const HWND shown = second.Child();
+    first.reset();
+    EXPECT_TRUE(IsWindow(shown));
+  }
 }
 
 }  // namespace
