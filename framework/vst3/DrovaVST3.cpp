@@ -55,6 +55,7 @@ vst3::Result DrovaVST3::initialize(vst3::FUnknown* context) {
 }
 
 vst3::Result DrovaVST3::terminate() {
+  valueReportTimer_.Stop();
   views_.clear();
   return SingleComponentEffect::terminate();
 }

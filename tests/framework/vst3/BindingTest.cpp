@@ -120,9 +120,19 @@ TEST_F(Vst3Binding, TellsTheHostOfEditsAndLatencyOnceThereIsAHandler) {
   probe_.SetParameterFromGUI(3, 0.25);
   probe_.EndHostParameterEdit(3);
   probe_.ChangeLatency(64);
-  EXPECT_THAT(handler_.calls, ElementsAre("begin 3", "perform 3", "end 3", "restart 8"));
+  EXPECT_THAT(handler_.calls,
+              ElementsAre("restart 1", "begin 3", "perform 3", "end 3", "restart 8"));
   EXPECT_EQ(handler_.lastValue, 0.25);
   EXPECT_EQ(probe_.getLatencySamples(), 64u);
+}
+
+TEST_F(Vst3Binding, HasTheHostReadEveryValueAgainInPlaceOfSendingEditsThatItWouldRecord) {
+  probe_.setComponentHandler(&handler_);
+  probe_.setComponentHandler(&handler_);
+  probe_.ReportValueChanges();
+  probe_.SendAllParametersToHost();
+  probe_.ReportValueChanges();
+  EXPECT_THAT(handler_.calls, ElementsAre("restart 1", "restart 1"));
 }
 
 TEST_F(Vst3Binding, MakesAUnitOfEachGroupAndSkipsParametersThatAreNotSetUp) {
@@ -230,7 +240,7 @@ TEST_F(Vst3Binding, TheHostsMenuNeedsAViewAndAHandlerThatHasMenus) {
   view.reset();
   probe_.ShowHostParameterMenu(0, 3, 3);
 
-  EXPECT_THAT(handler_.calls, ElementsAre("menu 3"));
+  EXPECT_THAT(handler_.calls, ElementsAre("restart 1", "menu 3"));
   EXPECT_THAT(handler_.menu.popups, ElementsAre(FieldsAre(10, 20)));
   EXPECT_EQ(handler_.menu.ReferenceCount(), 1u);
   EXPECT_EQ(handler_.ReferenceCount(), 2u);
