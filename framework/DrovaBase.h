@@ -121,7 +121,7 @@ class DrovaBase {
   IParameter* ParameterAt(int index) const { return parameters_.Get(index); }
   /// [editor thread]
   virtual void SetParameterFromGUI(int paramIndex, double normalized);
-  void SendAllParametersToHost();
+  virtual void SendAllParametersToHost();
   /// [plug-in lock held]
   void NotifyAllParametersChanged();
   /// [any thread]

@@ -60,6 +60,7 @@ vst3::Result DrovaVST3::initialize(vst3::FUnknown* context) {
 
 vst3::Result DrovaVST3::terminate() {
   return vst3::GuardedCall([&] {
+    valueReportTimer_.Stop();
     views_.clear();
     return SingleComponentEffect::terminate();
   });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/DrovaBase.h"
+#include "framework/vst3/EditorThreadTimer.h"
 #include "platform/vst3/IUnitInfo.h"
 #include "platform/vst3/SingleComponentEffect.h"
 
@@ -77,11 +78,31 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   void EndHostParameterEdit(int paramIndex) override { endEdit(paramIndex); }
   void NotifyHostPresetChanged() override {}
 
+  // ---- Values that change without the host's doing (DrovaVST3ValueReports.cpp) ----
+  //
+  // Many hosts keep a copy of the values, and read them again only when told that they all
+  // changed. They are told on the editor thread: at once after a state or a preset control,
+  // otherwise at the next tick of a timer there, since the audio thread must not call the host.
+  // The telling is no edit, so no host records it as automation.
+
+  /// Has the new host read the values that the instance starts with, and starts the timer. Null
+  /// stops it.
+  Result setComponentHandler(vst3::IComponentHandler* handler) override;
+  /// A host that is sent edits outside a gesture may record them: it is told to read every value
+  /// instead. [editor thread]
+  void SendAllParametersToHost() override;
+  /// Leaves the host to be told. [any thread, plug-in lock held]
+  void RefreshParameterControls() override;
+  /// Tells the host of values that changed since it was last told, if any. The timer calls it.
+  /// [editor thread]
+  void ReportValueChanges();
+
   // ---- State (DrovaVST3State.cpp) [any thread] ----
 
   /// The plug-in's state, then the bypass as an int32.
   Result getState(vst3::IBStream* stream) override;
-  /// Of a state that is cut short, takes the values that are whole and answers false.
+  /// Of a state that is cut short, takes the values that are whole and answers false. Either way
+  /// the host is then told, on the calling thread, to read the values.
   Result setState(vst3::IBStream* stream) override;
 
   // ---- Units and the program list (DrovaVST3Units.cpp) ----
@@ -133,6 +154,8 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   void BindOutputs(const vst3::ProcessData& data);
   void RunBlock(const vst3::ProcessData& data);
 
+  Result RestoreState(vst3::IBStream& stream);
+
   void AddHostParameters();
   /// Null when the identifier is not that of one of the plug-in's own parameters.
   IParameter* FindParameter(ParamId id) const { return ParameterAt(static_cast<int>(id)); }
@@ -142,6 +165,12 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   // The plug-in lock guards these two.
   vst3::ProcessSetup setup_;
   vst3::ProcessContext context_;
+  /// Set with the values that changed, under the plug-in lock where they changed under it, and
+  /// cleared under the lock: the host then reads the values of the change.
+  Relaxed<bool> valuesChangedUnreported_;
+  // Soon enough for the eye. A tick with nothing to report reads one flag.
+  static constexpr int kValueReportPeriodInMs = 50;
+  EditorThreadTimer valueReportTimer_{kValueReportPeriodInMs, [this] { ReportValueChanges(); }};
   /// Oldest first. The host owns them.
   std::vector<DrovaVST3View*> views_;
 };

@@ -19,23 +19,29 @@ vst3::Result DrovaVST3::getState(vst3::IBStream* stream) {
 vst3::Result DrovaVST3::setState(vst3::IBStream* stream) {
   return vst3::GuardedCall([&] {
     if (!stream) return vst3::kInvalidArgument;
-    const IMutexGuard guard(GetLock());
-    // The current state tells how long a state is, and supplies the values that a cut one lacks.
-    IStateChunk state;
-    if (!WriteStateChunk(state) || state.GetSize() == 0) return vst3::kResultFalse;
-    const size_t stateSize = state.GetSize();
-
-    int32_t bypassed = 0;
-    std::vector<uint8_t> stored(stateSize + sizeof bypassed);
-    const size_t count = vst3::ReadFully(*stream, stored);
-    const size_t wholeValues = count >= stateSize ? stateSize : count - count % sizeof(double);
-    std::copy_n(stored.begin(), wholeValues, state.GetBytes().begin());
-    ReadStateChunk(state, 0);
-    RefreshParameterControls();
-    if (count < stored.size()) return vst3::kResultFalse;
-
-    std::memcpy(&bypassed, &stored[stateSize], sizeof bypassed);
-    SetBypassed(bypassed != 0);
-    return vst3::kResultOk;
+    const Result result = RestoreState(*stream);
+    ReportValueChanges();
+    return result;
   });
+}
+
+vst3::Result DrovaVST3::RestoreState(vst3::IBStream& stream) {
+  const IMutexGuard guard(GetLock());
+  // The current state tells how long a state is, and supplies the values that a cut one lacks.
+  IStateChunk state;
+  if (!WriteStateChunk(state) || state.GetSize() == 0) return vst3::kResultFalse;
+  const size_t stateSize = state.GetSize();
+
+  int32_t bypassed = 0;
+  std::vector<uint8_t> stored(stateSize + sizeof bypassed);
+  const size_t count = vst3::ReadFully(stream, stored);
+  const size_t wholeValues = count >= stateSize ? stateSize : count - count % sizeof(double);
+  std::copy_n(stored.begin(), wholeValues, state.GetBytes().begin());
+  ReadStateChunk(state, 0);
+  RefreshParameterControls();
+  if (count < stored.size()) return vst3::kResultFalse;
+
+  std::memcpy(&bypassed, &stored[stateSize], sizeof bypassed);
+  SetBypassed(bypassed != 0);
+  return vst3::kResultOk;
 }

@@ -23,9 +23,9 @@ vst3::Result DrovaVST3View::attached(void* parent, const char* type) {
   return vst3::GuardedCall([&] {
     if (!parent || isPlatformTypeSupported(type) != vst3::kResultTrue) return vst3::kResultFalse;
     IGraphics& graphics = *GraphicsOf(*plug_);
-    if (graphics.HasOpenWindow() || !graphics.CreateEditorWindow(parent)) {
-      return vst3::kResultFalse;
-    }
+    if (graphics.HasOpenWindow()) return vst3::kResultFalse;
+    window_ = graphics.CreateEditorWindow(parent);
+    if (!window_) return vst3::kResultFalse;
     plug_->HandleEditorOpened();
     return CPluginView::attached(parent, type);
   });
@@ -33,10 +33,13 @@ vst3::Result DrovaVST3View::attached(void* parent, const char* type) {
 
 vst3::Result DrovaVST3View::removed() {
   return vst3::GuardedCall([&] {
-    // A view that is not attached leaves alone the window of one that is.
-    if (IsAttached()) {
+    // The window may have gone, and another view opened one since. Windows does not soon hand
+    // out the handle of a destroyed window again.
+    void* const opened = std::exchange(window_, nullptr);
+    IGraphics* const graphics = GraphicsOf(*plug_);
+    if (opened && graphics->EditorWindowHandle() == opened) {
       plug_->HandleEditorClosing();
-      GraphicsOf(*plug_)->DestroyEditorWindow();
+      graphics->DestroyEditorWindow();
     }
     return CPluginView::removed();
   });

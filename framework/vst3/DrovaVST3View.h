@@ -16,6 +16,7 @@ class DrovaVST3View : public vst3::CPluginView {
   vst3::Result isPlatformTypeSupported(const char* type) override;
   /// Answers false unless a window opened. The editor object has one window at a time.
   vst3::Result attached(void* parent, const char* type) override;
+  /// Closes only the window that this view opened.
   vst3::Result removed() override;
   vst3::Result getSize(vst3::ViewRect* size) override;
   vst3::Result onSize(vst3::ViewRect* newSize) override;
@@ -25,5 +26,8 @@ class DrovaVST3View : public vst3::CPluginView {
 
  private:
   const vst3::Ref<DrovaVST3> plug_;
+  /// The window that this view opened; null once it has closed it. Another view may have opened
+  /// the editor's window since this one went away.
+  void* window_ = nullptr;
   bool expectingNewSize_ = false;
 };

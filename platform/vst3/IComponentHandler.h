@@ -8,7 +8,9 @@ namespace vst3 {
 /// How a plug-in tells its host about edits. [editor thread]
 struct IComponentHandler : Extends<FUnknown> {
   static constexpr Id kId = ParseId("A3BEA093D00BDB458E890B0CC1E46AC6");
-  /// A flag of `restartComponent`.
+  // Flags of `restartComponent`.
+  /// The host is to read every parameter's value again.
+  static constexpr int32_t kParamValuesChanged = 1;
   static constexpr int32_t kLatencyChanged = 8;
 
   virtual Result beginEdit(ParamId id) = 0;

@@ -156,9 +156,19 @@ TEST_F(Vst3Binding, TellsTheHostOfEditsAndLatencyOnceThereIsAHandler) {
   probe_.SetParameterFromGUI(3, 0.25);
   probe_.EndHostParameterEdit(3);
   probe_.ChangeLatency(64);
-  EXPECT_THAT(handler_.calls, ElementsAre("begin 3", "perform 3", "end 3", "restart 8"));
+  EXPECT_THAT(handler_.calls,
+              ElementsAre("restart 1", "begin 3", "perform 3", "end 3", "restart 8"));
   EXPECT_EQ(handler_.lastValue, 0.25);
   EXPECT_EQ(probe_.getLatencySamples(), 64u);
+}
+
+TEST_F(Vst3Binding, HasTheHostReadEveryValueAgainInPlaceOfSendingEditsThatItWouldRecord) {
+  probe_.setComponentHandler(&handler_);
+  probe_.setComponentHandler(&handler_);
+  probe_.ReportValueChanges();
+  probe_.SendAllParametersToHost();
+  probe_.ReportValueChanges();
+  EXPECT_THAT(handler_.calls, ElementsAre("restart 1", "restart 1"));
 }
 
 TEST_F(Vst3Binding, MakesAUnitOfEachGroupAndSkipsParametersThatAreNotSetUp) {
@@ -220,6 +230,24 @@ TEST_F(Vst3Binding, TheWindowBelongsToTheViewThatOpenedItAndGoesWithIt) {
   EXPECT_FALSE(editor.HasOpenWindow());
   EXPECT_THAT(probe_.calls, ElementsAre("opened", "closing"));
   EXPECT_EQ(probe_.ReferenceCount(), references);
+}
+
+TEST_F(Vst3Binding, AViewWhoseWindowWentAwayLeavesAloneTheWindowOfTheNext) {
+  BalkyEditor& editor = AddEditor();
+  int secondParent = 0;
+  View first(probe_.createView("editor"));
+  View second(probe_.createView("editor"));
+  ASSERT_EQ(first->attached(&parentWindow_, "HWND"), vst3::kResultOk);
+  // As when the window is sent its closing message, or the host destroys it.
+  editor.DestroyEditorWindow();
+  ASSERT_EQ(second->attached(&secondParent, "HWND"), vst3::kResultOk);
+  EXPECT_EQ(first->removed(), vst3::kResultOk);
+  EXPECT_EQ(editor.EditorWindowHandle(), &secondParent);
+  first.reset();
+  EXPECT_EQ(editor.EditorWindowHandle(), &secondParent);
+  second.reset();
+  EXPECT_FALSE(editor.HasOpenWindow());
+  EXPECT_THAT(probe_.calls, ElementsAre("opened", "opened", "closing"));
 }
 
 TEST_F(Vst3Binding, HearsOfANewSizeOnlyWhenItAskedForOne) {
@@ -296,7 +324,7 @@ TEST_F(Vst3Binding, TheHostsMenuNeedsAViewAndAHandlerThatHasMenus) {
   view.reset();
   probe_.ShowHostParameterMenu(0, 3, 3);
 
-  EXPECT_THAT(handler_.calls, ElementsAre("menu 3"));
+  EXPECT_THAT(handler_.calls, ElementsAre("restart 1", "menu 3"));
   EXPECT_THAT(handler_.menu.popups, ElementsAre(FieldsAre(10, 20)));
   EXPECT_EQ(handler_.menu.ReferenceCount(), 1u);
   EXPECT_EQ(handler_.ReferenceCount(), 2u);

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
 #include <set>
 
+#include "tests/framework/vst3/CopyKeepingHost.h"
 #include "tests/framework/vst3/RecordingHandler.h"
 #include "tests/framework/vst3/Vst3Test.h"
 #include "tests/support/HostWindow.h"
@@ -18,6 +21,9 @@ constexpr const char* kModuleName = "ZintraSeries.vst3";
 /// On the Centre knob.
 constexpr int kKnobX = 55;
 constexpr int kKnobY = 220;
+/// On the button that steps to the next preset.
+constexpr int kNextPresetX = 185;
+constexpr int kNextPresetY = 8;
 
 using Vst3Module = Vst3Test;
 
@@ -49,6 +55,15 @@ TEST_F(Vst3Module, ExportsItsEntryPointsAndImportsOnlyFromWindows) {
                                               "gdi32.dll", "kernel32.dll", "msvcrt.dll",
                                               "shell32.dll", "user32.dll", "wininet.dll"}));
   EXPECT_TRUE(FindResource(GetModuleHandleA(kModuleName), MAKEINTRESOURCE(1), RT_VERSION));
+}
+
+/// Those of this thread's message-only windows in which a timer may run.
+int CountTimerWindows() {
+  int count = 0;
+  for (HWND window = nullptr; (window = FindWindowExA(HWND_MESSAGE, window, "STATIC", nullptr));) {
+    ++count;
+  }
+  return count;
 }
 
 void SendNotes(HostedPlugin& plugin, const std::vector<IMidiEvent>& notes) {
@@ -124,6 +139,7 @@ TEST_F(Vst3Module, ADragIsOneHostEditAndARightClickOpensTheHostsMenu) {
   controller_.setComponentHandler(&handler);
   {
     EditorWindow window(controller_, "Test");
+    handler.calls.clear();
     SendMouse(window.Child(), WM_LBUTTONDOWN, kKnobX, kKnobY, MK_LBUTTON);
     SendMouse(window.Child(), WM_MOUSEMOVE, kKnobX, kKnobY - 20, MK_LBUTTON);
     SendMouse(window.Child(), WM_LBUTTONUP, kKnobX, kKnobY - 20);
@@ -141,6 +157,57 @@ TEST_F(Vst3Module, ADragIsOneHostEditAndARightClickOpensTheHostsMenu) {
     EXPECT_THAT(handler.menu.popups, ElementsAre(std::pair(kKnobX, kKnobY)));
   }
   controller_.setComponentHandler(nullptr);
+}
+
+TEST_F(Vst3Module, APresetPickedInTheEditorReachesTheHostsCopyAsNoEdit) {
+  CopyKeepingHost host(plugin_);
+  host.Attach();
+  const EditorWindow window(controller_, "Test");
+  host.calls.clear();
+  Click(window.Child(), kNextPresetX, kNextPresetY);
+  EXPECT_NE(Plain(kCentre), 60);
+  EXPECT_EQ(host.shown, host.Held());
+  EXPECT_THAT(host.calls, ElementsAre("restart 1"));
+}
+
+TEST_F(Vst3Module, KeepsItsTimerOnlyWhileItHasAHandlerAndIsNeitherTerminatedNorReleased) {
+  const int before = CountTimerWindows();
+  RecordingHandler handler;
+  controller_.setComponentHandler(&handler);
+  EXPECT_EQ(CountTimerWindows(), before + 1);
+  controller_.setComponentHandler(nullptr);
+  EXPECT_EQ(CountTimerWindows(), before);
+  controller_.setComponentHandler(&handler);
+  component_.terminate();
+  EXPECT_EQ(CountTimerWindows(), before);
+
+  // Released by a host that never initialised it.
+  vst3::PClassInfo info;
+  void* object = nullptr;
+  ASSERT_EQ(module_.Factory()->getClassInfo(0, &info), vst3::kResultOk);
+  ASSERT_EQ(
+      module_.Factory()->createInstance(info.cid.data(), vst3::IComponent::kId.data(), &object),
+      vst3::kResultOk);
+  vst3::Ref<vst3::IComponent> instance(static_cast<vst3::IComponent*>(object));
+  vst3::Query<vst3::IEditController>(instance.get())->setComponentHandler(&handler);
+  EXPECT_EQ(CountTimerWindows(), before + 1);
+  instance.reset();
+  EXPECT_EQ(CountTimerWindows(), before);
+}
+
+TEST_F(Vst3Module, AViewWhoseWindowWentAwayLeavesAloneTheWindowOfTheNext) {
+  const std::function<void(HWND)> takeAway[] = {
+      [](HWND editor) { SendMessageA(editor, WM_CLOSE, 0, 0); },
+      [](HWND editor) { DestroyWindow(editor); }};
+  for (const auto& take : takeAway) {
+    std::optional<EditorWindow> first(std::in_place, controller_, "First");
+    take(first->Child());
+    ASSERT_FALSE(first->Child());
+    const EditorWindow second(controller_, "Second");
+    const HWND shown = second.Child();
+    first.reset();
+    EXPECT_TRUE(IsWindow(shown));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "framework/Text.h"
@@ -11,8 +12,16 @@
 #include "tools/host/HostedPlugin.h"
 
 #ifdef _WIN32
+#include "tests/support/HostWindow.h"
 #include "tools/host/PluginModule.h"
+
+/// Runs this thread's message loop, as a host's editor thread does, until `done` holds.
+inline bool RunEditorThreadUntil(vst3::IComponent& /*component*/,
+                                 const std::function<bool()>& done) {
+  return PumpUntil(done);
+}
 #else
+#include "framework/vst3/DrovaVST3.h"
 #include "framework/vst3/Factory.h"
 
 /// Stands for the DLL where the plug-in is linked into the test, under the sanitizers.
@@ -22,6 +31,12 @@ struct PluginModule {
     return vst3::Ref<vst3::IPluginFactory>(GetPluginFactory());
   }
 };
+
+/// Without a message loop, this plays one tick of the binding's timer on the editor thread.
+inline bool RunEditorThreadUntil(vst3::IComponent& component, const std::function<bool()>& done) {
+  dynamic_cast<DrovaVST3&>(component).ReportValueChanges();
+  return done();
+}
 #endif
 
 inline constexpr vst3::ParamId kPreset = FourCharCode("prst");

@@ -1,0 +1,48 @@
+// A host that keeps its own copy of the parameter values has to be told when they all change.
+
+#include <thread>
+
+#include "tests/framework/vst3/CopyKeepingHost.h"
+#include "tests/framework/vst3/Vst3Test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Vst3HostCopy : public Vst3Test {
+ protected:
+  CopyKeepingHost host_{plugin_};
+};
+
+TEST_F(Vst3HostCopy, ShowsTheStartingValuesAndThoseOfARestoredSession) {
+  host_.Attach();
+  EXPECT_EQ(host_.shown, host_.Held());
+  EXPECT_GT(host_.shown.at(kCentre), 0);
+
+  HostedPlugin other(*module_.Factory());
+  other.SelectPreset(kBellsPreset);
+  other.Automate(kBypass, 1);
+  other.Process();
+  EXPECT_EQ(host_.Restore(other.SaveState()), vst3::kResultOk);
+  EXPECT_EQ(host_.shown, host_.Held());
+  EXPECT_EQ(host_.shown.at(kBypass), 1);
+  EXPECT_THAT(host_.calls, ElementsAre("restart 1", "restart 1"));
+}
+
+TEST_F(Vst3HostCopy, HearsOnTheEditorThreadOfAPresetThatTheAudioThreadRecalled) {
+  host_.Attach();
+  host_.calls.clear();
+  std::thread audio([&] {
+    plugin_.SelectPreset(kBellsPreset);
+    plugin_.Process();
+  });
+  audio.join();
+  EXPECT_NE(host_.shown, host_.Held());
+  EXPECT_THAT(host_.calls, testing::IsEmpty());
+
+  EXPECT_TRUE(RunEditorThreadUntil(component_, [&] { return host_.shown == host_.Held(); }));
+  EXPECT_THAT(host_.calls, ElementsAre("restart 1"));
+  EXPECT_EQ(host_.restartedOn, std::this_thread::get_id());
+}
+
+}  // namespace
