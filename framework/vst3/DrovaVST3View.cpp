@@ -35,12 +35,12 @@ vst3::Result DrovaVST3View::removed() {
   return vst3::GuardedCall([&] {
     // The window may have gone, and another view opened one since. Windows does not soon hand
     // out the handle of a destroyed window again.
-    void* const opened = std::exchange(window_, nullptr);
     IGraphics* const graphics = GraphicsOf(*plug_);
-    if (opened && graphics->EditorWindowHandle() == opened) {
+    if (window_ && graphics->EditorWindowHandle() == window_) {
       plug_->HandleEditorClosing();
       graphics->DestroyEditorWindow();
     }
+    window_ = nullptr;
     return CPluginView::removed();
   });
 }
