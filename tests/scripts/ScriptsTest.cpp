@@ -217,9 +217,13 @@ TEST(Scripts, ArtInstallsItsOwnPackagesOnlyAndThenRenders) {
   EXPECT_EQ(StartedPrograms(log).back(), "$ python3 resources/art/render.py https://example.org/");
 }
 
-TEST(Scripts, BuildGivesItsSettingsToBothBuildsBeforeBuildingThem) {
+TEST(Scripts, BuildGivesItsSettingsToBothBuildsAfterTheSetUpAndBeforeBuildingThem) {
   const Sandbox sandbox;
   ASSERT_EQ(sandbox.Run("scripts/build -DZINTRA_WEB_ADDRESS=https://example.org/"), 0);
+  // The set-up brings CMake.
+  EXPECT_THAT(StartedPrograms(sandbox.Log(), "^\\$ (apt-get .*install|cmake --preset)"),
+              ElementsAre(ContainsRegex("apt-get .* cmake "), ContainsRegex("cmake --preset win64"),
+                          ContainsRegex("cmake --preset win32")));
   EXPECT_THAT(StartedPrograms(sandbox.Log(), "^\\$ cmake (--preset|--build build/win)"),
               ElementsAre("$ cmake --preset win64 -DZINTRA_WEB_ADDRESS=https://example.org/",
                           "$ cmake --build build/win64 --target modules",
