@@ -26,7 +26,9 @@ constexpr struct {
   const char* name;
   const char* action;
 } kStandIns[] = {
-    {"apt-get", ""},
+    {"apt-get", R"(case " $* " in *" install "*)
+       printf '%s\n' dlstatus:1:100.0:Retrieving 'Get:1 a package' pmstatus:cmake:50.0:Unpacking ;;
+     esac)"},
     {"dpkg", ""},
     {"dpkg-query", ""},
     {"dpkg-deb", ""},
@@ -162,6 +164,16 @@ TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
     EXPECT_THAT(LineBefore(sandbox.Log(), c.command), testing::MatchesRegex(c.announcement))
         << c.script << ", " << c.command;
   }
+}
+
+TEST(Scripts, SetupShowsHowFarTheInstallIsWithADotForEach2PercentAndHidesTheRest) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/setup art"), 0);
+  EXPECT_THAT(
+      sandbox.Log(),
+      testing::AllOf(testing::Contains("  Downloading " + std::string(50, '.')),
+                     testing::Contains("  Unpacking and setting up " + std::string(25, '.')),
+                     testing::Not(testing::Contains("Get:1 a package"))));
 }
 
 TEST(Scripts, DemoHelpListsEveryFactoryPresetByNumberAndName) {
