@@ -17,11 +17,17 @@ quietly() {
   }
 }
 
+# configure PRESET [CMAKE OPTION...]
+configure() {
+  echo "Configuring the $1 build"
+  quietly cmake --preset "$@"
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
   shift
-  [[ -f build/$preset/build.ninja ]] || quietly cmake --preset "$preset"
+  [[ -f build/$preset/build.ninja ]] || configure "$preset"
   cmake --build "build/$preset" ${1:+--target "$@"}
 }
 

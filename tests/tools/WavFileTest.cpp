@@ -17,11 +17,19 @@ std::vector<uint8_t> MonoFile(char encoding, char bits, const std::string& sampl
   return {text.begin(), text.end()};
 }
 
-TEST(WavFile, ReadsBackWhatItWritesClippedToFullScale) {
-  const auto read = DecodeWav(EncodeWav({48000, {{{0.5f, -2}, {-0.25f, 2}}}}));
+TEST(WavFile, WritesFloatingPointSamplesWithTheLengthInFramesAndKeepsThoseBeyondFullScale) {
+  const std::vector<uint8_t> file = EncodeWav({44100, {{{0.5f, -3}, {-0.25f, 2}}}});
+  const std::string expected =
+      "RIFF\x42\0\0\0WAVE"
+      "fmt \x12\0\0\0\3\0\2\0\x44\xAC\0\0\x20\x62\x05\0\x08\0\x20\0\0\0"
+      "fact\4\0\0\0\2\0\0\0"
+      "data\x10\0\0\0\0\0\0\x3F\0\0\x80\xBE\0\0\x40\xC0\0\0\0\x40"s;
+  EXPECT_EQ(std::string(file.begin(), file.end()), expected);
+
+  const auto read = DecodeWav(file);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->sampleRate, 48000u);
-  EXPECT_THAT(read->channels, ElementsAre(ElementsAre(0.5, -1), ElementsAre(-0.25, 1 - 0x1p-23)));
+  EXPECT_EQ(read->sampleRate, 44100u);
+  EXPECT_THAT(read->channels, ElementsAre(ElementsAre(0.5, -3), ElementsAre(-0.25, 2)));
 }
 
 TEST(WavFile, ReadsEverySampleFormatAndSpreadsMonoToBothChannels) {

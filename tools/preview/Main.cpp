@@ -14,6 +14,7 @@
 #include "tools/host/EditorWindow.h"
 #include "tools/host/PluginModule.h"
 #include "tools/preview/LivePlayer.h"
+#include "tools/preview/Peak.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int FindPreset(const std::vector<std::string>& names, const std::string& wanted)
       return i;
   }
   throw std::runtime_error("no preset '" + wanted + "'; give a name or a number from 1 to " +
-                           std::to_string(count));
+                           std::to_string(count) + ", as scripts/demo --help lists them");
 }
 
 std::optional<Recording> ReadInput(const Path& path) {
@@ -100,17 +101,9 @@ Recording Record(Performance& performance, size_t frames) {
 }
 
 void Report(int preset, const std::string& name, const Recording& recording) {
-  float peak = 0;
-  for (const std::vector<float>& channel : recording.channels) {
-    for (const float sample : channel) peak = std::max(peak, std::abs(sample));
-  }
-  std::printf("Preset %d, \"%s\": %.1f s at %u Hz, ", preset + 1, name.c_str(),
-              static_cast<double>(recording.Frames()) / recording.sampleRate, recording.sampleRate);
-  if (peak > 0) {
-    std::printf("peak %.1f dB\n", 20 * std::log10(peak));
-  } else {
-    std::printf("silent\n");
-  }
+  std::printf("Preset %d, \"%s\": %.1f s at %u Hz, %s\n", preset + 1, name.c_str(),
+              static_cast<double>(recording.Frames()) / recording.sampleRate, recording.sampleRate,
+              DescribePeak(recording).c_str());
   std::fflush(stdout);
 }
 

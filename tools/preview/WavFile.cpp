@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <string_view>
 
 namespace {
@@ -12,6 +11,9 @@ using Bytes = std::span<const uint8_t>;
 constexpr size_t kFileHeaderSize = 12;
 constexpr size_t kChunkHeaderSize = 8;
 constexpr size_t kFormatSize = 16;
+/// With the size of its extension, which is none: the form that readers expect of floating point.
+constexpr size_t kFloatFormatSize = 18;
+constexpr size_t kFactSize = 4;
 constexpr size_t kSubFormatOffset = 24;
 constexpr uint64_t kInteger = 1;
 constexpr uint64_t kFloatingPoint = 3;
@@ -91,28 +93,31 @@ std::optional<Recording> DecodeWav(Bytes file) {
 }
 
 std::vector<uint8_t> EncodeWav(const Recording& recording) {
-  constexpr size_t kWidth = 3;
-  constexpr double kFullScale = 0x800000;
+  constexpr size_t kWidth = sizeof(float);
   const size_t frameSize = recording.channels.size() * kWidth;
   const size_t dataSize = recording.Frames() * frameSize;
 
   std::vector<uint8_t> file;
   AppendTag(file, "RIFF");
-  AppendNumber(file, 4 + 2 * kChunkHeaderSize + kFormatSize + dataSize, 4);
+  AppendNumber(file, 4 + 3 * kChunkHeaderSize + kFloatFormatSize + kFactSize + dataSize, 4);
   AppendTag(file, "WAVEfmt ");
-  AppendNumber(file, kFormatSize, 4);
-  AppendNumber(file, kInteger, 2);
+  AppendNumber(file, kFloatFormatSize, 4);
+  AppendNumber(file, kFloatingPoint, 2);
   AppendNumber(file, recording.channels.size(), 2);
   AppendNumber(file, recording.sampleRate, 4);
   AppendNumber(file, recording.sampleRate * frameSize, 4);
   AppendNumber(file, frameSize, 2);
   AppendNumber(file, 8 * kWidth, 2);
+  AppendNumber(file, 0, 2);
+  // Every file whose samples are not integers has one: it gives the length in frames.
+  AppendTag(file, "fact");
+  AppendNumber(file, kFactSize, 4);
+  AppendNumber(file, recording.Frames(), 4);
   AppendTag(file, "data");
   AppendNumber(file, dataSize, 4);
   for (size_t frame = 0; frame < recording.Frames(); ++frame) {
     for (const std::vector<float>& channel : recording.channels) {
-      const double level = std::clamp(channel[frame] * kFullScale, -kFullScale, kFullScale - 1);
-      AppendNumber(file, std::llround(level), kWidth);
+      AppendNumber(file, std::bit_cast<uint32_t>(channel[frame]), kWidth);
     }
   }
   return file;

@@ -18,5 +18,5 @@ struct Recording {
 /// fills both channels; channels beyond the second are dropped.
 std::optional<Recording> DecodeWav(std::span<const uint8_t> file);
 
-/// A 24-bit WAV file. Samples beyond full scale are clipped.
+/// A 32-bit floating-point WAV file, which keeps samples beyond full scale.
 std::vector<uint8_t> EncodeWav(const Recording& recording);

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plugin/ZintraSeries.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Programs that install, build, check or need root. In the sandbox each writes its command line
+/// to the log after "$ ", and some do the little that the scripts rely on.
+constexpr struct {
+  const char* name;
+  const char* action;
+} kStandIns[] = {
+    {"apt-get", R"(case " $* " in *" install "*)
+       printf '%s\n' dlstatus:1:100.0:Retrieving 'Get:1 a package' pmstatus:cmake:50.0:Unpacking ;;
+     esac)"},
+    {"dpkg", ""},
+    {"dpkg-query", ""},
+    {"dpkg-deb", ""},
+    {"tar", ""},
+    {"mount", ""},
+    {"tee", ""},
+    {"cmake",
+     R"(if [ "$1" = --preset ]; then mkdir -p "build/$2" && touch "build/$2/build.ninja"; fi)"},
+    {"ctest", ""},
+    {"clang-format", ""},
+    {"clang-tidy", ""},
+    {"xvfb-run", ""},
+    {"wineserver", ""},
+    {"wineboot", ""},
+    {"python3", ""},
+    {"fc-list", "echo 'Inter:style=Regular'"},
+};
+
+/// A copy of the scripts in a scratch project where the programs above are stand-ins. Its log
+/// holds, in order, what the scripts printed and which programs they started.
+class Sandbox {
+ public:
+  Sandbox() {
+    const fs::path source = ZINTRA_SOURCE_DIR;
+    fs::create_directories(root_ / "plugin");
+    fs::copy(source / "scripts", root_ / "scripts", fs::copy_options::recursive);
+    fs::copy(source / "CMakeLists.txt", root_);
+    fs::copy(source / "plugin/FactoryPresets.cpp", root_ / "plugin");
+    // The cross-builds install into these.
+    for (const char* triplet : {"x86_64-w64-mingw32", "i686-w64-mingw32"}) {
+      fs::create_directories(root_ / "build/deps" / triplet);
+    }
+    fs::create_directories(root_ / "build/native");
+    std::ofstream(root_ / "build/native/compile_commands.json")
+        << "[\n{\n  \"file\": \"" << (root_ / "tests/ATest.cpp").string() << "\",\n},\n{\n"
+        << "  \"file\": \"" << (root_ / "dsp/Unit.cpp").string() << "\"\n}\n]\n";
+
+    fs::create_directories(bin_);
+    for (const auto& standIn : kStandIns) {
+      WriteProgram(standIn.name, "printf '%s\\n' \"\\$ " + std::string(standIn.name) + " $*\" >>'" +
+                                     log_.string() + "'\n" + standIn.action);
+    }
+    WriteProgram("sudo", "exec \"$@\"");
+  }
+
+  /// Runs a command line, as "scripts/setup art", in the project; answers its exit status.
+  int Run(const std::string& command) const {
+    const std::string line = "cd '" + root_.string() + "' && PATH='" + bin_.string() +
+                             "':\"$PATH\" " + command + " >>'" + log_.string() +
+                             "' 2>&1 </dev/null";
+    return WEXITSTATUS(std::system(line.c_str()));
+  }
+
+  std::vector<std::string> Log() const {
+    std::ifstream file(log_);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  void WriteProgram(const std::string& name, const std::string& body) const {
+    std::ofstream(bin_ / name) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(bin_ / name, fs::perms::owner_exec, fs::perm_options::add);
+  }
+
+  ScratchFolder folder_;
+  const fs::path root_ = folder_.PathOf("project");
+  const fs::path bin_ = folder_.PathOf("bin");
+  const fs::path log_ = folder_.PathOf("log");
+};
+
+/// The command lines of the programs started, whole, that match the extended regular expression.
+std::vector<std::string> StartedPrograms(const std::vector<std::string>& log,
+                                         const std::string& pattern = "") {
+  std::vector<std::string> started;
+  for (const std::string& line : log) {
+    if (line.starts_with("$ ") && testing::Value(line, ContainsRegex(pattern))) {
+      started.push_back(line);
+    }
+  }
+  return started;
+}
+
+/// The line that the user had read last when the first program whose command line matches started.
+std::string LineBefore(const std::vector<std::string>& log, const std::string& command) {
+  std::string shown = "(nothing)";
+  for (const std::string& line : log) {
+    if (!line.starts_with("$ ")) {
+      shown = line;
+    } else if (!StartedPrograms({line}, "^\\$ " + command).empty()) {
+      return shown;
+    }
+  }
+  return "(" + command + " never started)";
+}
+
+/// The columns of a line, which two spaces or more keep apart.
+std::vector<std::string> Columns(std::string_view line) {
+  std::vector<std::string> columns;
+  for (size_t start = line.find_first_not_of(' '); start != std::string_view::npos;
+       start = line.find_first_not_of(' ', start)) {
+    const size_t end = std::min(line.find("  ", start), line.size());
+    columns.emplace_back(line.substr(start, end - start));
+    start = end;
+  }
+  return columns;
+}
+
+TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
+  const struct {
+    const char *script, *command, *announcement;
+  } cases[] = {
+      {"scripts/setup", "apt-get update$", "Updating the package lists"},
+      {"scripts/setup", "apt-get .* install .* cmake ninja-build",
+       "Installing [0-9]+ packages and what they need: cmake ninja-build .* xauth"},
+      {"scripts/setup", "apt-get .* source ", "Fetching the libpng source"},
+      {"scripts/setup", "cmake -S [^ ]*/libpng .*x86_64", "Building libpng for x86_64-w64-mingw32"},
+      {"scripts/setup", "cmake -S /usr/src/googletest .*i686",
+       "Building googletest for i686-w64-mingw32"},
+      {"scripts/test", "clang-format", "Checking the format of 1 C\\+\\+ files"},
+      {"scripts/test", "clang-tidy", "Running clang-tidy over 2 files"},
+      {"scripts/test", "cmake --preset native", "Configuring the native build"},
+      {"scripts/test", "cmake --build build/native$", "Building the native tests"},
+      {"scripts/test", "ctest --test-dir build/native ", "Running the native tests"},
+      {"scripts/test", "cmake --build build/fuzz ", "Configuring the fuzz build"},
+      {"scripts/test", "xvfb-run .* ctest --test-dir build/win32 ", "Running the win32 tests"},
+      {"scripts/with-wine --desktop true", "wineboot", "Making the Wine prefix, build/wine"},
+  };
+  for (const auto& c : cases) {
+    const Sandbox sandbox;
+    ASSERT_EQ(sandbox.Run(c.script), 0) << c.script;
+    EXPECT_THAT(LineBefore(sandbox.Log(), c.command), testing::MatchesRegex(c.announcement))
+        << c.script << ", " << c.command;
+  }
+}
+
+TEST(Scripts, SetupShowsHowFarTheInstallIsWithADotForEach2PercentAndHidesTheRest) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/setup art"), 0);
+  EXPECT_THAT(
+      sandbox.Log(),
+      testing::AllOf(testing::Contains("  Downloading " + std::string(50, '.')),
+                     testing::Contains("  Unpacking and setting up " + std::string(25, '.')),
+                     testing::Not(testing::Contains("Get:1 a package"))));
+}
+
+TEST(Scripts, DemoHelpListsEveryFactoryPresetByNumberAndName) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/demo --help"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  EXPECT_THAT(StartedPrograms(log), IsEmpty());
+
+  // Pairs of a number and a name, in columns.
+  std::map<int, std::string> listed;
+  auto line = std::find(log.begin(), log.end(), "The factory presets:");
+  ASSERT_NE(line, log.end());
+  for (++line; line != log.end(); ++line) {
+    const std::vector<std::string> columns = Columns(*line);
+    ASSERT_EQ(columns.size() % 2, 0U) << *line;
+    for (size_t i = 0; i < columns.size(); i += 2) listed[std::stoi(columns[i])] = columns[i + 1];
+  }
+  ZintraSeries plug;
+  std::map<int, std::string> expected;
+  for (int i = 0; i < plug.GetPresetCount(); ++i) expected[i + 1] = plug.PresetNameAt(i);
+  EXPECT_EQ(expected.size(), 32U);
+  EXPECT_EQ(listed, expected);
+}
+
+TEST(Scripts, DemoRefusesAnUnknownPresetAtOnceAndSaysWhereTheyAreListed) {
+  const struct {
+    const char* preset;
+    bool known;
+  } cases[] = {{"'No Such'", false},      {"0", false}, {"33", false}, {"01", false},
+               {"'GLASSY ascent'", true}, {"32", true}};
+  for (const auto& c : cases) {
+    const Sandbox sandbox;
+    const int status = sandbox.Run(std::string("scripts/demo --preset ") + c.preset);
+    const std::vector<std::string> log = sandbox.Log();
+    if (c.known) {
+      EXPECT_EQ(status, 0) << c.preset;
+      EXPECT_THAT(StartedPrograms(log, "xvfb-run .*preview.exe"), testing::SizeIs(1)) << c.preset;
+    } else {
+      EXPECT_NE(status, 0) << c.preset;
+      EXPECT_THAT(log, ElementsAre(ContainsRegex("no preset .*; scripts/demo --help lists them")))
+          << c.preset;
+    }
+  }
+}
+
+TEST(Scripts, ArtInstallsItsOwnPackagesOnlyAndThenRenders) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/art https://example.org/"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  EXPECT_THAT(
+      StartedPrograms(log, "apt-get .*install"),
+      ElementsAre(ContainsRegex(" install .* python3 librsvg2-bin fontconfig fonts-inter$")));
+  EXPECT_EQ(StartedPrograms(log).back(), "$ python3 resources/art/render.py https://example.org/");
+}
+
+TEST(Scripts, BuildGivesItsSettingsToBothBuildsAfterTheSetUpAndBeforeBuildingThem) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/build -DZINTRA_WEB_ADDRESS=https://example.org/"), 0);
+  // The set-up brings CMake.
+  EXPECT_THAT(StartedPrograms(sandbox.Log(), "^\\$ (apt-get .*install|cmake --preset)"),
+              ElementsAre(ContainsRegex("apt-get .* cmake "), ContainsRegex("cmake --preset win64"),
+                          ContainsRegex("cmake --preset win32")));
+  EXPECT_THAT(StartedPrograms(sandbox.Log(), "^\\$ cmake (--preset|--build build/win)"),
+              ElementsAre("$ cmake --preset win64 -DZINTRA_WEB_ADDRESS=https://example.org/",
+                          "$ cmake --build build/win64 --target modules",
+                          "$ cmake --preset win32 -DZINTRA_WEB_ADDRESS=https://example.org/",
+                          "$ cmake --build build/win32 --target modules"));
+
+  const Sandbox refused;
+  EXPECT_NE(refused.Run("scripts/build ZINTRA_WEB_ADDRESS=https://example.org/"), 0);
+  EXPECT_THAT(StartedPrograms(refused.Log()), IsEmpty());
+}
+
+}  // namespace
