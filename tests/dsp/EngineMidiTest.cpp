@@ -82,13 +82,16 @@ TEST_F(EngineMidi, HeldAndRepeatedNotesNeverRaiseTheEnvelopePastOneNotesLevel) {
   const auto play = [&](int frameCount) {
     loudest = std::max(loudest, Peak(Render(frameCount, frameCount).left));
   };
+  // Note-ons a block apart, then note-offs 2 ms apart.
+  constexpr int kBlock = 512;
+  constexpr int kTwoMilliseconds = 88;
   for (int note = 0; note < 60; ++note) {
     NoteOn(kC, 127);
-    play(512);
+    play(kBlock);
   }
   for (int note = 0; note < 8; ++note) {
     NoteOff(kC);
-    play(88);
+    play(kTwoMilliseconds);
   }
   play(4000);
   // Sampled, a peak of 440 Hz may fall short of the amplitude by 0.05 %.

@@ -45,11 +45,14 @@ TEST(Envelope, ContinuesFromItsValueWhenInterruptedUnlessReset) {
 }
 
 TEST(Envelope, NeverRisesPastItsFirstAttackAndReleasesOnlyOnce) {
+  // The envelope counts its stages at 44.1 kHz: 2 ms are 88.2 samples, 20 ms are 882.
+  constexpr int kPastTheAttack = 89;
+  constexpr int kReleaseSamples = 882;
   tkDSP::ASREnvE envelope;
   envelope.SetStageTime(EEnvStage::Attack, 2.0);
   envelope.SetStageTime(EEnvStage::Release, 20.0);
   envelope.Trigger(1.0);
-  Advance(envelope, 89);
+  Advance(envelope, kPastTheAttack);
   double highest = 0.0;
   for (int note = 0; note < 60; ++note) {
     envelope.Trigger(1.0);
@@ -61,7 +64,7 @@ TEST(Envelope, NeverRisesPastItsFirstAttackAndReleasesOnlyOnce) {
   const double released = Advance(envelope, 100);
   envelope.Release();
   const double next = envelope.Process();
-  EXPECT_NEAR(next / released, std::pow(0.001, 1.0 / 882), 1e-12);
+  EXPECT_NEAR(next / released, std::pow(0.001, 1.0 / kReleaseSamples), 1e-12);
 }
 
 TEST(LFNoise, JoinsValuesFromTheWholeRangeWithStraightLines) {
