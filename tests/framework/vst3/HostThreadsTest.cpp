@@ -98,23 +98,28 @@ struct BlockAwaitingStream : MemoryStream {
   int timeouts = 0;
 };
 
-/// Automation and notes as a host hands them over, through services that take the host's lock.
-struct LockedChanges : ParameterChanges {
-  int32_t getParameterCount() override {
+/// One of the services through which a host hands over a block's automation or notes. Each takes
+/// the host's lock.
+struct LockedService {
+  void Serve() {
     if (!host->WaitInService()) ++timeouts;
-    return ParameterChanges::getParameterCount();
   }
   HostServiceLock* host = nullptr;
   std::atomic<int> timeouts = 0;
 };
 
-struct LockedEvents : EventList {
+struct LockedChanges : ParameterChanges, LockedService {
+  int32_t getParameterCount() override {
+    Serve();
+    return ParameterChanges::getParameterCount();
+  }
+};
+
+struct LockedEvents : EventList, LockedService {
   int32_t getEventCount() override {
-    if (!host->WaitInService()) ++timeouts;
+    Serve();
     return EventList::getEventCount();
   }
-  HostServiceLock* host = nullptr;
-  std::atomic<int> timeouts = 0;
 };
 
 class Vst3HostThreads : public Vst3Test {
