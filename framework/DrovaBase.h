@@ -24,7 +24,10 @@
 /// derives from it, and the plug-in from the binding.
 ///
 /// One re-entrant lock, the plug-in lock, keeps block processing apart from every change of
-/// parameters, presets and buffers. Operations marked [any thread] take it where they need it.
+/// parameters, presets and buffers. Operations marked [any thread] take it where they need it. The
+/// host is called only while it is free, since a host may handle a call only once its audio thread
+/// has moved on; the one exception is the transport that a block may ask for, which the audio
+/// thread itself reads.
 class DrovaBase {
  public:
   /// What a binding sizes the buffers for until its host says more.
@@ -119,7 +122,8 @@ class DrovaBase {
   int GetParameterCount() const { return parameters_.GetSize(); }
   /// Null outside the list.
   IParameter* ParameterAt(int index) const { return parameters_.Get(index); }
-  /// [editor thread]
+  /// These two tell the host once they have let go of the plug-in lock, so their caller must not
+  /// hold it. The host hears of a value after it is set. [editor thread]
   virtual void SetParameterFromGUI(int paramIndex, double normalized);
   virtual void SendAllParametersToHost();
   /// [plug-in lock held]

@@ -1,22 +1,31 @@
+#include <vector>
+
 #include "framework/Diagnostics.h"
 #include "framework/DrovaBase.h"
+
+// The host is told after the lock has gone: a host may handle what it is told only once its audio
+// thread has moved on, and that thread waits for the lock.
 
 void DrovaBase::SetParameterFromGUI(int paramIndex, double normalized) {
   TraceCall("DrovaBase::SetParameterFromGUI", __LINE__, "%d:%f", paramIndex, normalized);
   IParameter* const parameter = ParameterAt(paramIndex);
   if (!parameter) return;
 
-  const IMutexGuard guard(lock_);
-  parameter->ApplyNormalized(normalized);
+  {
+    const IMutexGuard guard(lock_);
+    parameter->ApplyNormalized(normalized);
+    HandleParameterChange(paramIndex);
+  }
   SendParameterValueToHost(paramIndex, normalized);
-  HandleParameterChange(paramIndex);
 }
 
 void DrovaBase::SendAllParametersToHost() {
-  const IMutexGuard guard(lock_);
-  for (int i = 0; i < GetParameterCount(); ++i) {
-    SendParameterValueToHost(i, ParameterAt(i)->CurrentNormalized());
+  std::vector<double> values(GetParameterCount());
+  {
+    const IMutexGuard guard(lock_);
+    for (int i = 0; i < GetParameterCount(); ++i) values[i] = ParameterAt(i)->CurrentNormalized();
   }
+  for (int i = 0; i < GetParameterCount(); ++i) SendParameterValueToHost(i, values[i]);
 }
 
 void DrovaBase::NotifyAllParametersChanged() {

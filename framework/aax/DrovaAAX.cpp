@@ -55,16 +55,20 @@ AAXResult DrovaAAX::SetUpEffect() {
 }
 
 void DrovaAAX::RenderBlock(const AAXRenderContext& context) {
-  const IMutexGuard guard(GetLock());
+  // Not before the effect is set up.
   if (!bypass_) return;
 
+  // The host is asked before the lock: it may answer only once its editor thread's call into the
+  // plug-in, which waits for the lock, has returned.
   if (DoesMidi() && context.inputNode) ReceivePackets(context.inputNode->GetBuffer());
   const AAX_ITransport* const transport =
       context.transportNode ? context.transportNode->GetTransport() : nullptr;
   transport_ = transport ? transport : &kRestingTransport;
+  const int inputs = AAXChannelsOfStem(GetController()->GetInputStemFormat());
+  const int outputs = AAXChannelsOfStem(GetController()->GetOutputStemFormat());
 
-  ConnectFirstChannels(AAXChannelsOfStem(GetController()->GetInputStemFormat()),
-                       AAXChannelsOfStem(GetController()->GetOutputStemFormat()));
+  const IMutexGuard guard(GetLock());
+  ConnectFirstChannels(inputs, outputs);
   BindFloatInputBuffers(0, GetInputCount(), context.inputs);
   BindFloatOutputBuffers(0, GetOutputCount(), context.outputs);
   if (bypass_->GetAsBool()) {

@@ -10,6 +10,8 @@ using vst3::EMediaType;
 namespace {
 
 constexpr int kMidiChannels = 1;
+/// The Preset and the Bypass parameters.
+constexpr int kBindingParameterCount = 2;
 /// The format has no way to ask.
 constexpr int kUnknownHostVersion = 0;
 
@@ -28,6 +30,7 @@ vst3::SpeakerArrangement SpeakerArrangementForChannels(int channels) {
 }
 
 DrovaVST3::DrovaVST3(const IProductConfig& config) : DrovaBase(config, EApiKind::VST3) {
+  blockChanges_.reserve(GetParameterCount() + kBindingParameterCount);
   SetInputsConnected(0, GetInputCount(), true);
   SetOutputsConnected(0, GetOutputCount(), true);
   CreateLatencyDelay();

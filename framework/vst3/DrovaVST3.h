@@ -46,8 +46,9 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   /// Leaves the bypass as it is: a session may just have restored it.
   Result setupProcessing(const vst3::ProcessSetup* setup) override;
   Result setActive(uint8_t state) override;
-  /// Holds the plug-in lock throughout, and allocates nothing. A block of a sample size that the
-  /// plug-in cannot take is refused whole. [audio thread]
+  /// Reads the host's automation and notes, then holds the plug-in lock for the rest. Allocates
+  /// nothing. A block of a sample size that the plug-in cannot take is refused whole.
+  /// [audio thread]
   Result process(vst3::ProcessData* data) override;
   uint32_t getLatencySamples() override { return GetLatency(); }
   uint32_t getTailSamples() override { return GetTailLength(); }
@@ -147,7 +148,9 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   void AddBuses();
   void FitAudioBus(vst3::EBusDirection direction, int channels, const char* name);
 
-  void ApplyParameterChanges(vst3::IParameterChanges& changes);
+  /// Keeps the last value of each parameter that the binding knows, in the order of the queues.
+  /// [audio thread]
+  void TakeParameterChanges(vst3::IParameterChanges& changes);
   void ApplyParameterChange(ParamId id, double normalized);
   void ReceiveNotes(vst3::IEventList& events);
   void BindInputs(const vst3::ProcessData& data);
@@ -165,6 +168,13 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   // The plug-in lock guards these two.
   vst3::ProcessSetup setup_;
   vst3::ProcessContext context_;
+  struct BlockChange {
+    ParamId id;
+    double normalized;
+  };
+  /// The block's automation, taken before the lock. It has room for every parameter from the
+  /// start, so that a block allocates nothing. [audio thread]
+  std::vector<BlockChange> blockChanges_;
   /// Set with the values that changed, under the plug-in lock where they changed under it, and
   /// cleared under the lock: the host then reads the values of the change.
   Relaxed<bool> valuesChangedUnreported_;

@@ -81,10 +81,15 @@ vst3::Result DrovaVST3::process(vst3::ProcessData* data) {
     if (!data || canProcessSampleSize(data->symbolicSampleSize) != vst3::kResultTrue) {
       return vst3::kInvalidArgument;
     }
+    // What the host hands over is read before the lock: a host may guard it with a lock of its own
+    // that its editor thread holds while it calls the plug-in.
+    blockChanges_.clear();
+    if (data->inputParameterChanges) TakeParameterChanges(*data->inputParameterChanges);
+    if (data->inputEvents && DoesMidi()) ReceiveNotes(*data->inputEvents);
+
     const IMutexGuard guard(GetLock());
     if (data->processContext) context_ = *data->processContext;
-    if (data->inputParameterChanges) ApplyParameterChanges(*data->inputParameterChanges);
-    if (data->inputEvents && DoesMidi()) ReceiveNotes(*data->inputEvents);
+    for (const auto& [id, normalized] : blockChanges_) ApplyParameterChange(id, normalized);
 
     // A call without samples only delivers the above, and its bus pointers mean nothing.
     if (data->numSamples > 0) {
@@ -96,14 +101,17 @@ vst3::Result DrovaVST3::process(vst3::ProcessData* data) {
   });
 }
 
-void DrovaVST3::ApplyParameterChanges(vst3::IParameterChanges& changes) {
+void DrovaVST3::TakeParameterChanges(vst3::IParameterChanges& changes) {
   const int32_t count = changes.getParameterCount();
   for (int32_t i = 0; i < count; ++i) {
     vst3::IParamValueQueue* const queue = changes.getParameterData(i);
     if (!queue) continue;
-    if (const auto value = LastValueOf(*queue)) {
-      ApplyParameterChange(queue->getParameterId(), *value);
-    }
+    const ParamId id = queue->getParameterId();
+    const std::optional<double> value = LastValueOf(*queue);
+    if (!value || !(id == kPresetParamId || id == kBypassParamId || FindParameter(id))) continue;
+    // Applied in this order, the earlier value would have been overwritten by the later.
+    std::erase_if(blockChanges_, [&](const BlockChange& change) { return change.id == id; });
+    blockChanges_.push_back({id, *value});
   }
 }
 

@@ -143,6 +143,7 @@ AAXResult AAXTrack::RecordValue(const char* id, double normalized) {
 }
 
 AAXResult AAXTrack::Tell(const char* what, const std::string& detail) {
+  if (beforeTaking) beforeTaking();
   const std::scoped_lock guard(toldLock_);
   told.push_back(what + detail);
   return kAAXSuccess;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -118,12 +119,16 @@ class AAXTrack : AAX_IController, AAX_IAutomation, AAX_ITransport, AAX_IMidiNode
   std::vector<std::string> told;
   std::vector<std::string> changedData;
   bool echoes = true;
+  /// For a host that waits for something before it takes what it is told, and before each service
+  /// that the render callback asks of it. [the calling thread]
+  std::function<void()> beforeTaking;
+  std::function<void()> inRenderService;
   ACFHandle<AAX_CEffectParameters> effect;
 
  private:
   float GetSampleRate() const override { return sampleRate_; }
-  uint32_t GetInputStemFormat() const override { return component_.properties.at(51); }
-  uint32_t GetOutputStemFormat() const override { return component_.properties.at(52); }
+  uint32_t GetInputStemFormat() const override { return Serve(component_.properties.at(51)); }
+  uint32_t GetOutputStemFormat() const override { return Serve(component_.properties.at(52)); }
   AAXResult ReportLatency(int32_t samples) override;
   AAXResult NoteDataChanged(const char* id) override;
 
@@ -139,8 +144,13 @@ class AAXTrack : AAX_IController, AAX_IAutomation, AAX_ITransport, AAX_IMidiNode
   int64_t GetSampleLocation() const override { return 0x100000005; }
   bool GetLoop(int64_t& startTick, int64_t& endTick) const override;
 
-  AAXMidiBuffer GetBuffer() const override { return midi_; }
-  AAX_ITransport* GetTransport() override { return this; }
+  AAXMidiBuffer GetBuffer() const override { return Serve(midi_); }
+  AAX_ITransport* GetTransport() override { return Serve(this); }
+  template <typename T>
+  T Serve(T answer) const {
+    if (inRenderService) inRenderService();
+    return answer;
+  }
 
   AAXHost& host_;
   const RecordedComponent& component_;

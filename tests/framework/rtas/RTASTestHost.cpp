@@ -35,6 +35,7 @@ std::vector<ControlReport> RTASTestHost::TakeReports() {
 }
 
 int RTASTestHost::Note(const ControlReport& report) {
+  if (beforeTakingReport) beforeTakingReport();
   const std::scoped_lock guard(reportsLock_);
   reports_.push_back(report);
   return kRTASNoError;

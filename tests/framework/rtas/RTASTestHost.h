@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -109,6 +110,8 @@ class RTASTestHost final : public RTASHost {
   int midiClientCount = 0;
   /// All processes share it.
   TestMidiClient midi;
+  /// For a host that waits for something before it takes a report. [the reporting thread]
+  std::function<void()> beforeTakingReport;
 
  private:
   int Note(const ControlReport& report);
