@@ -12,9 +12,11 @@ class FxOnePole {
   virtual ~FxOnePole() = default;
 
   /// Places the pole at exp(-2 pi hertz / sample rate). Well below half the sample rate `hertz` is
-  /// then the corner of the low-pass and high-pass, and the allpass lags by 90 degrees there;
-  /// nearer to it the corner lies higher and the 90 degrees lower (at a quarter of the sample rate,
-  /// at 1.34 and 0.74 times `hertz`).
+  /// then the corner of the low-pass, and the allpass lags by 90 degrees there; nearer to it the
+  /// corner lies higher and the 90 degrees lower (at a quarter of the sample rate, at 1.34 and 0.74
+  /// times `hertz`). The high-pass, the input less the low-pass, reaches -3 dB only above `hertz`:
+  /// at 1.07 times it at a hundredth of the sample rate, 1.49 times at a twentieth, and not at all
+  /// above about 0.096 of the rate, where its gain stays below 0.707 up to half the rate.
   virtual void SetFrequency(double hertz);
   /// The place of the pole, between -1 and 1.
   void SetCoefficient(double coefficient) { coefficient_ = coefficient; }

@@ -85,8 +85,8 @@ class DrovaVST3 : public DrovaBase, public vst3::IUnitInfo, public vst3::SingleC
   // otherwise at the next tick of a timer there, since the audio thread must not call the host.
   // The telling is no edit, so no host records it as automation.
 
-  /// Has the new host read the values that the instance starts with, and starts the timer. Null
-  /// stops it.
+  /// Has the new host read the values that the instance starts with, at once and again at the
+  /// timer's next tick, and starts the timer. Null stops it.
   Result setComponentHandler(vst3::IComponentHandler* handler) override;
   /// A host that is sent edits outside a gesture may record them: it is told to read every value
   /// instead. [editor thread]

@@ -40,6 +40,9 @@ double DrovaVST3::getParamNormalized(ParamId id) {
   return vst3::GuardedCall(
       [&] {
         if (id == kBypassParamId) return IsBypassed() ? 1.0 : 0.0;
+        if (id == kPresetParamId) {
+          return PresetParameterValue(GetCurrentPresetIndex(), GetPresetCount());
+        }
         const IParameter* const parameter = FindParameter(id);
         return parameter ? parameter->CurrentNormalized() : 0;
       },

@@ -13,6 +13,9 @@ vst3::Result DrovaVST3::setComponentHandler(vst3::IComponentHandler* handler) {
     if (isNew) {
       valuesChangedUnreported_ = true;
       ReportValueChanges();
+      // Some hosts list the parameters only once this call has returned, and so miss the report
+      // above: the timer makes it again at their next message loop.
+      valuesChangedUnreported_ = true;
     }
     return result;
   });

@@ -1,5 +1,7 @@
 #include "framework/vst3/HostParameters.h"
 
+#include <cmath>
+
 #include "framework/IParameter.h"
 
 using vst3::ParameterInfo;
@@ -47,6 +49,14 @@ std::unique_ptr<vst3::Parameter> MakePresetParameter(vst3::ParamId id, int prese
   // One step more than there are presets: recorded automation relies on this spacing.
   info.stepCount = presetCount;
   return std::make_unique<vst3::Parameter>(info);
+}
+
+double PresetParameterValue(int index, int presetCount) {
+  if (presetCount <= 0 || index <= 0) return 0;
+  const double step = static_cast<double>(index) / presetCount;
+  // A recall truncates the step times the count, which can fall just short of the index (1 / 49
+  // times 49 is below 1): the next double up then recalls the right one.
+  return static_cast<int>(step * presetCount) < index ? std::nextafter(step, 1.0) : step;
 }
 
 std::unique_ptr<vst3::Parameter> MakeBypassParameter(vst3::ParamId id) {

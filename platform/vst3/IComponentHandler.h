@@ -8,10 +8,11 @@ namespace vst3 {
 /// How a plug-in tells its host about edits. [editor thread]
 struct IComponentHandler : Extends<FUnknown> {
   static constexpr Id kId = ParseId("A3BEA093D00BDB458E890B0CC1E46AC6");
-  // Flags of `restartComponent`.
+  // Flags of `restartComponent`. A host answers the lowest bit, which is not ours to send, by
+  // reloading the whole component.
   /// The host is to read every parameter's value again.
-  static constexpr int32_t kParamValuesChanged = 1;
-  static constexpr int32_t kLatencyChanged = 8;
+  static constexpr int32_t kParamValuesChanged = 1 << 2;
+  static constexpr int32_t kLatencyChanged = 1 << 3;
 
   virtual Result beginEdit(ParamId id) = 0;
   virtual Result performEdit(ParamId id, double normalized) = 0;

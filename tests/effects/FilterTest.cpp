@@ -27,8 +27,8 @@ Signal ResponseOf(Block block) {
   return Through(block, Impulse(kResponseLength));
 }
 
-Signal OnePoleResponse(decltype(&FxOnePole::ProcessLowPass) operation) {
-  FxOnePole filter(kRate, 100.0);
+Signal OnePoleResponse(decltype(&FxOnePole::ProcessLowPass) operation, double hertz = 100.0) {
+  FxOnePole filter(kRate, hertz);
   return Through(filter, operation, Impulse(kResponseLength));
 }
 
@@ -69,6 +69,15 @@ TEST(Sections, HaveTheGainsTheyAreTunedTo) {
   } cases[] = {
       {"low-pass", lowPass, {0, 100, 1000}, {1, kHalfPower, 0.1}},
       {"high-pass", highPass, {0, 100, kNyquist}, {0, kHalfPower, 1}},
+      // Higher up its corner moves above the low-pass's, and then beyond half the rate.
+      {"high-pass at a twentieth",
+       OnePoleResponse(&FxOnePole::ProcessHighPass, kRate / 20.0),
+       {kRate / 20.0, 1.49 * kRate / 20.0},
+       {0.602, kHalfPower}},
+      {"high-pass at a tenth",
+       OnePoleResponse(&FxOnePole::ProcessHighPass, kRate / 10.0),
+       {kRate / 10.0, kNyquist},
+       {0.508, 0.696}},
       {"allpass", allPass, {0, 100, 10000}, {1, 1, 1}},
       {"resonator", ResponseOf(resonator), {3980, 4000, 4020}, {1.414, 2, 1.414}},
       {"two-pole", ResponseOf(twoPole), {0, 500, 5000}, {1, 4, 0.01}},

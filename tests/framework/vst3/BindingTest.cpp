@@ -8,6 +8,7 @@
 #include <new>
 
 #include "framework/vst3/DrovaVST3.h"
+#include "framework/vst3/HostParameters.h"
 #include "tests/framework/vst3/RecordingHandler.h"
 #include "tests/support/WindowlessEditor.h"
 #include "tools/host/HostedPlugin.h"
@@ -157,7 +158,7 @@ TEST_F(Vst3Binding, TellsTheHostOfEditsAndLatencyOnceThereIsAHandler) {
   probe_.EndHostParameterEdit(3);
   probe_.ChangeLatency(64);
   EXPECT_THAT(handler_.calls,
-              ElementsAre("restart 1", "begin 3", "perform 3", "end 3", "restart 8"));
+              ElementsAre("restart values", "begin 3", "perform 3", "end 3", "restart latency"));
   EXPECT_EQ(handler_.lastValue, 0.25);
   EXPECT_EQ(probe_.getLatencySamples(), 64u);
 }
@@ -166,9 +167,19 @@ TEST_F(Vst3Binding, HasTheHostReadEveryValueAgainInPlaceOfSendingEditsThatItWoul
   probe_.setComponentHandler(&handler_);
   probe_.setComponentHandler(&handler_);
   probe_.ReportValueChanges();
+  probe_.ReportValueChanges();
   probe_.SendAllParametersToHost();
   probe_.ReportValueChanges();
-  EXPECT_THAT(handler_.calls, ElementsAre("restart 1", "restart 1"));
+  // A new handler hears at once and at the next tick; the same one again, nothing.
+  EXPECT_THAT(handler_.calls, ElementsAre("restart values", "restart values", "restart values"));
+}
+
+TEST(Vst3PresetParameter, ItsValueRecallsTheCurrentPresetForAnyCount) {
+  for (int count = 1; count <= 200; ++count) {
+    for (int index = 0; index < count; ++index) {
+      ASSERT_EQ(static_cast<int>(PresetParameterValue(index, count) * count), index) << count;
+    }
+  }
 }
 
 TEST_F(Vst3Binding, MakesAUnitOfEachGroupAndSkipsParametersThatAreNotSetUp) {
@@ -324,7 +335,7 @@ TEST_F(Vst3Binding, TheHostsMenuNeedsAViewAndAHandlerThatHasMenus) {
   view.reset();
   probe_.ShowHostParameterMenu(0, 3, 3);
 
-  EXPECT_THAT(handler_.calls, ElementsAre("restart 1", "menu 3"));
+  EXPECT_THAT(handler_.calls, ElementsAre("restart values", "menu 3"));
   EXPECT_THAT(handler_.menu.popups, ElementsAre(FieldsAre(10, 20)));
   EXPECT_EQ(handler_.menu.ReferenceCount(), 1u);
   EXPECT_EQ(handler_.ReferenceCount(), 2u);

@@ -16,15 +16,17 @@ class CopyKeepingHost : public RecordingHandler {
  public:
   using Values = std::map<vst3::ParamId, double>;
 
-  explicit CopyKeepingHost(HostedPlugin& plugin) : plugin_(plugin) {
-    for (const auto& [id, value] : Held()) shown[id] = 0;
-  }
+  explicit CopyKeepingHost(HostedPlugin& plugin) : plugin_(plugin) { ListParameters(); }
   CopyKeepingHost(const CopyKeepingHost&) = delete;
   CopyKeepingHost& operator=(const CopyKeepingHost&) = delete;
   /// The plug-in is not to hold on to a handler that is gone.
   ~CopyKeepingHost() override { plugin_.Controller().setComponentHandler(nullptr); }
 
   void Attach() { plugin_.Controller().setComponentHandler(this); }
+  /// Makes the copy anew, every value at 0, as some hosts do only after handing over the handler.
+  void ListParameters() {
+    for (const auto& [id, value] : Held()) shown[id] = 0;
+  }
 
   /// As a saved session is opened: the component's state first, then the controller's.
   vst3::Result Restore(const std::vector<uint8_t>& state) {
@@ -62,7 +64,7 @@ class CopyKeepingHost : public RecordingHandler {
   }
   vst3::Result restartComponent(int32_t flags) override {
     restartedOn = std::this_thread::get_id();
-    if (flags & vst3::IComponentHandler::kParamValuesChanged) shown = Held();
+    if (flags & kParamValuesChanged) shown = Held();
     return RecordingHandler::restartComponent(flags);
   }
 

@@ -26,7 +26,16 @@ TEST_F(Vst3HostCopy, ShowsTheStartingValuesAndThoseOfARestoredSession) {
   EXPECT_EQ(host_.Restore(other.SaveState()), vst3::kResultOk);
   EXPECT_EQ(host_.shown, host_.Held());
   EXPECT_EQ(host_.shown.at(kBypass), 1);
-  EXPECT_THAT(host_.calls, ElementsAre("restart 1", "restart 1"));
+  EXPECT_THAT(host_.calls, ElementsAre("restart values", "restart values"));
+}
+
+TEST_F(Vst3HostCopy, ShowsTheStartingValuesWhenItListsTheParametersAfterHandingOverItsHandler) {
+  host_.Attach();
+  host_.ListParameters();
+  host_.calls.clear();
+  EXPECT_TRUE(RunEditorThreadUntil(component_, [&] { return host_.shown == host_.Held(); }));
+  EXPECT_THAT(host_.calls, ElementsAre("restart values"));
+  EXPECT_GT(host_.shown.at(kCentre), 0);
 }
 
 TEST_F(Vst3HostCopy, HearsOnTheEditorThreadOfAPresetThatTheAudioThreadRecalled) {
@@ -41,7 +50,7 @@ TEST_F(Vst3HostCopy, HearsOnTheEditorThreadOfAPresetThatTheAudioThreadRecalled) 
   EXPECT_THAT(host_.calls, testing::IsEmpty());
 
   EXPECT_TRUE(RunEditorThreadUntil(component_, [&] { return host_.shown == host_.Held(); }));
-  EXPECT_THAT(host_.calls, ElementsAre("restart 1"));
+  EXPECT_THAT(host_.calls, ElementsAre("restart values"));
   EXPECT_EQ(host_.restartedOn, std::this_thread::get_id());
 }
 

@@ -167,7 +167,7 @@ TEST_F(Vst3Module, APresetPickedInTheEditorReachesTheHostsCopyAsNoEdit) {
   Click(window.Child(), kNextPresetX, kNextPresetY);
   EXPECT_NE(Plain(kCentre), 60);
   EXPECT_EQ(host.shown, host.Held());
-  EXPECT_THAT(host.calls, ElementsAre("restart 1"));
+  EXPECT_THAT(host.calls, ElementsAre("restart values"));
 }
 
 TEST_F(Vst3Module, KeepsItsTimerOnlyWhileItHasAHandlerAndIsNeitherTerminatedNorReleased) {

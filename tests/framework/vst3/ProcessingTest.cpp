@@ -159,13 +159,33 @@ TEST_F(Vst3Processing, AutomationTakesTheLastPointWithinRangeAndIsHeard) {
   EXPECT_DOUBLE_EQ(Plain(kCentre), 60);
 }
 
-TEST_F(Vst3Processing, ThePresetParameterRecallsByTruncationAndAlwaysReadsZero) {
-  const struct { double value, shape; } cases[] = {{0.999, 0.49}, {1, 0.49}, {0.06, 0.25}, {0, 1}};
+TEST_F(Vst3Processing, ThePresetParameterRecallsByTruncationAndReadsTheCurrentPresetsStep) {
+  const struct {
+    double value, shape, read;
+  } cases[] = {{0.999, 0.49, 31.0 / 32}, {1, 0.49, 31.0 / 32}, {0.06, 0.25, 1.0 / 32}, {0, 1, 0}};
   for (const auto& c : cases) {
     plugin_.Automate(kPreset, c.value);
     EXPECT_EQ(plugin_.Process(), vst3::kResultOk);
     EXPECT_EQ(Plain(kShape), c.shape) << c.value;
-    EXPECT_EQ(controller_.getParamNormalized(kPreset), 0);
+    EXPECT_EQ(controller_.getParamNormalized(kPreset), c.read) << c.value;
+  }
+}
+
+// As a host does that shows the current program by the Preset parameter's value, and sends that
+// value back to choose the program again.
+TEST_F(Vst3Processing, ThePresetParametersValueRecallsTheSamePresetWhenSentBack) {
+  const int count = static_cast<int>(plugin_.PresetNames().size());
+  for (int preset = 0; preset < count; ++preset) {
+    plugin_.SelectPreset(preset);
+    plugin_.Process();
+    const double value = controller_.getParamNormalized(kPreset);
+    const std::vector<uint8_t> state = plugin_.SaveState();
+    plugin_.SelectPreset((preset + 1) % count);
+    plugin_.Process();
+    plugin_.Automate(kPreset, value);
+    plugin_.Process();
+    EXPECT_EQ(plugin_.SaveState(), state) << preset;
+    EXPECT_EQ(controller_.getParamNormalized(kPreset), value) << preset;
   }
 }
 
