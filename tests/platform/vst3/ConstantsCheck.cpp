@@ -1,6 +1,7 @@
 // Every number and text that platform/vst3 declares for a host to read, against the published one.
 // Our enumerations are scoped and typed where the published ones are plain enumerations carried in
-// integer typedefs; the values are what count. Helpers of our own (ParseId, ToResult, CopyText,
+// integer typedefs; the values are what count. Our copy declares only the values that the plug-in
+// uses, and names some by that use. Helpers of our own (ParseId, ToResult, CopyText,
 // CountSpeakers) have no published counterpart.
 
 #include "tests/platform/vst3/Published.h"
@@ -39,7 +40,7 @@ ZS_SAME_ENUMERATOR(vst3::EBusDirection::Output, published::Vst::kOutput);
 ZS_SAME_ENUMERATOR(vst3::EBusType::Main, published::Vst::kMain);
 ZS_SAME_VALUE(vst3::BusInfo::kDefaultActive, published::Vst::BusInfo::kDefaultActive);
 
-// Speaker arrangements. Our names say what the plug-in uses them for.
+// Speaker arrangements.
 ZS_SAME_VALUE(vst3::kEmptyArrangement, published::Vst::SpeakerArr::kEmpty);
 ZS_SAME_VALUE(vst3::kMono, published::Vst::SpeakerArr::kMono);
 ZS_SAME_VALUE(vst3::kStereo, published::Vst::SpeakerArr::kStereo);

@@ -66,16 +66,16 @@ constexpr bool FillsRecord(const std::array<Placement, Count>& fields) {
 #define ZS_OUR_PLACEMENT(Name, kind, ourName, theirName) ZS_PLACEMENT_##kind(Ours, ourName)
 #define ZS_THEIR_PLACEMENT(Name, kind, ourName, theirName) ZS_PLACEMENT_##kind(Theirs, theirName)
 
-#define ZS_CHECK_RECORD(Name, OursType, TheirsType, FIELDS)                          \
-  namespace Name##_record {                                                          \
-    using Ours = OursType;                                                           \
-    using Theirs = TheirsType;                                                       \
-    static_assert(sizeof(Ours) == sizeof(Theirs), #Name ": its size differs");       \
-    FIELDS(ZS_CHECK_FIELD, Name)                                                     \
-    static_assert(FillsRecord<Ours>(std::array{FIELDS(ZS_OUR_PLACEMENT, Name)}),     \
-                  #Name ": our copy has a field that the list lacks");               \
-    static_assert(FillsRecord<Theirs>(std::array{FIELDS(ZS_THEIR_PLACEMENT, Name)}), \
-                  #Name ": the published record has a field that the list lacks");   \
+#define ZS_CHECK_RECORD(Name, OursType, TheirsType, FIELDS)                                    \
+  namespace Name##_record {                                                                    \
+    using Ours = OursType;                                                                     \
+    using Theirs = TheirsType;                                                                 \
+    static_assert(sizeof(Ours) == sizeof(Theirs), #Name ": its size differs");                 \
+    FIELDS(ZS_CHECK_FIELD, Name)                                                               \
+    static_assert(FillsRecord<Ours>(std::array{FIELDS(ZS_OUR_PLACEMENT, Name)}),               \
+                  #Name ": our copy has a field that the list lacks, or another order");       \
+    static_assert(FillsRecord<Theirs>(std::array{FIELDS(ZS_THEIR_PLACEMENT, Name)}), #Name     \
+                  ": the published record has a field that the list lacks, or another order"); \
   }
 
 // Each record's fields in order: FIELD(record, kind, our name, published name).
