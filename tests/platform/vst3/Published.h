@@ -45,6 +45,8 @@ namespace published = Steinberg;
 
 namespace vst3_check {
 
+/// Our ids are `std::array`s, so that the records that hold them copy as values; the published ones
+/// are C arrays. Both hold the bytes in memory order.
 constexpr bool SameId(const vst3::Id& ours, const char (&theirs)[16]) {
   return std::equal(ours.begin(), ours.end(), theirs);
 }
