@@ -146,6 +146,7 @@ TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
       {"scripts/setup", "apt-get .* install .* cmake ninja-build",
        "Installing [0-9]+ packages and what they need: cmake ninja-build .* xauth"},
       {"scripts/setup", "apt-get .* source ", "Fetching the libpng source"},
+      {"scripts/setup", "apt-get download ", "Fetching the VST3 interface headers"},
       {"scripts/setup", "cmake -S [^ ]*/libpng .*x86_64", "Building libpng for x86_64-w64-mingw32"},
       {"scripts/setup", "cmake -S /usr/src/googletest .*i686",
        "Building googletest for i686-w64-mingw32"},
