@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plugin/ParameterId.h"
 #include "plugin/ZintraSeries.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -196,6 +198,31 @@ TEST(Scripts, DemoHelpListsEveryFactoryPresetByNumberAndName) {
   for (int i = 0; i < plug.GetPresetCount(); ++i) expected[i + 1] = plug.PresetNameAt(i);
   EXPECT_EQ(expected.size(), 32U);
   EXPECT_EQ(listed, expected);
+}
+
+TEST(Scripts, DemoHelpSaysThatItPlaysNotesForThePresetsThatWaitForThem) {
+  ZintraSeries plug;
+  std::vector<int> waiting;
+  for (int i = 0; i < plug.GetPresetCount(); ++i) {
+    plug.RecallPreset(i);
+    const IParameter& mode = *plug.ParameterAt(kControlMode);
+    if (std::string_view(mode.LookupValueText(mode.GetInt())) == "midi step")
+      waiting.push_back(i + 1);
+  }
+  ASSERT_THAT(waiting, ElementsAre(25, 26, 32));
+
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/demo --help"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  // The text before the list, its lines joined, one space between words.
+  std::string help;
+  for (auto line = log.begin(); line != log.end() && *line != "The factory presets:"; ++line) {
+    std::istringstream words(*line);
+    for (std::string word; words >> word;) help += word + " ";
+  }
+  EXPECT_THAT(help, testing::HasSubstr(
+                        "Presets 25, 26 and 32 wait for MIDI notes in a host; the demo plays them "
+                        "notes of its own"));
 }
 
 TEST(Scripts, DemoRefusesAnUnknownPresetAtOnceAndSaysWhereTheyAreListed) {
