@@ -256,6 +256,22 @@ TEST(Scripts, ArtInstallsItsOwnPackagesOnlyAndThenRenders) {
   EXPECT_EQ(StartedPrograms(log).back(), "$ python3 resources/art/render.py https://example.org/");
 }
 
+TEST(Scripts, ArtSaysThatItRewritesTheAboutPageAndThatTheModulesMustBeBuiltAgain) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/art https://example.org/"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  EXPECT_THAT(LineBefore(log, "python3"),
+              ContainsRegex("resources/img/zs_about.png.* https://example.org/"));
+  EXPECT_THAT(log.back(),
+              ContainsRegex("run scripts/build .*-DZINTRA_WEB_ADDRESS=https://example.org/"));
+
+  const Sandbox refused;
+  EXPECT_NE(refused.Run("scripts/art one two"), 0);
+  EXPECT_THAT(
+      refused.Log(),
+      ElementsAre(ContainsRegex("usage: scripts/art .*resources/img/zs_about.png.*scripts/build")));
+}
+
 TEST(Scripts, BuildGivesItsSettingsToBothBuildsAfterTheSetUpAndBeforeBuildingThem) {
   const Sandbox sandbox;
   ASSERT_EQ(sandbox.Run("scripts/build -DZINTRA_WEB_ADDRESS=https://example.org/"), 0);
