@@ -37,8 +37,24 @@ constexpr struct {
     {"tar", ""},
     {"mount", ""},
     {"tee", ""},
-    {"cmake",
-     R"(if [ "$1" = --preset ]; then mkdir -p "build/$2" && touch "build/$2/build.ninja"; fi)"},
+    // A build, or its dry run (-n), goes through Ninja's steps as Ninja shows them where it has no
+    // terminal: 25 files compiled, then a link. With FINDING set, clang-tidy finds one in the last.
+    {"cmake", R"(case "$1 $*" in
+       --preset*) mkdir -p "build/$2" && touch "build/$2/build.ninja" ;;
+       *" build.ninja"*) ;;
+       --build*)
+         for i in $(seq 26); do
+           printf '%s' "${NINJA_STATUS-[%f/%t] }" | sed "s|%f|$i|; s|%t|26|"
+           if [ $i -lt 26 ]; then echo "Building CXX object f$i.o"; else echo "Linking CXX executable t"; fi
+         done
+         case " $* " in *" -n "*) exit ;; esac
+         if [ "${FINDING:-}" ] && [ "$2" = build/tidy ]; then
+           printf '%s\n' 'FAILED: f25.o ' '/usr/bin/cmake -E __run_co_compile --tidy=clang-tidy -- c++ f25.cpp' \
+             'f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]' '1 warning generated.' \
+             'ninja: build stopped: cannot make progress due to previous errors.'
+           exit 1
+         fi ;;
+     esac)"},
     {"ctest", ""},
     {"clang-format", ""},
     {"clang-tidy", ""},
@@ -152,9 +168,11 @@ TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
       {"scripts/setup", "cmake -S /usr/src/googletest .*i686",
        "Building googletest for i686-w64-mingw32"},
       {"scripts/test", "clang-format", "Checking the format of 1 C\\+\\+ files"},
-      {"scripts/test", "clang-tidy", "Running clang-tidy over 2 files"},
+      {"scripts/test", "cmake --preset tidy", "Configuring the tidy build"},
+      {"scripts/test", "cmake --build build/tidy -- -k 0",
+       "Running clang-tidy: 25 files, a dot for every ten"},
       {"scripts/test", "cmake --preset native", "Configuring the native build"},
-      {"scripts/test", "cmake --build build/native$", "Building the native tests"},
+      {"scripts/test", "cmake --build build/native$", "Configuring the native build"},
       {"scripts/test", "ctest --test-dir build/native ", "Running the native tests"},
       {"scripts/test", "cmake --build build/fuzz ", "Configuring the fuzz build"},
       {"scripts/test", "xvfb-run .* ctest --test-dir build/win32 ", "Running the win32 tests"},
@@ -176,6 +194,32 @@ TEST(Scripts, SetupShowsHowFarTheInstallIsWithADotForEach2PercentAndHidesTheRest
       testing::AllOf(testing::Contains("  Downloading " + std::string(50, '.')),
                      testing::Contains("  Unpacking and setting up " + std::string(25, '.')),
                      testing::Not(testing::Contains("Get:1 a package"))));
+}
+
+TEST(Scripts, TidyShowsADotForEveryTenFilesBuiltAndOnlyWhatTheToolsSay) {
+  const struct {
+    const char *command, *announcement;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"scripts/tidy", "Running clang-tidy: 25 files, a dot for every ten", {"  .."}},
+      {"FINDING=yes scripts/tidy",
+       "Running clang-tidy: 25 files, a dot for every ten",
+       {"  ..", "f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]",
+        "tidy: clang-tidy has findings"}},
+  };
+  for (const auto& c : cases) {
+    const Sandbox sandbox;
+    sandbox.Run(c.command);
+    std::vector<std::string> shown;
+    const std::vector<std::string> log = sandbox.Log();
+    for (auto line = std::find(log.begin(), log.end(), c.announcement); line != log.end(); ++line) {
+      if (!line->starts_with("$ ")) shown.push_back(*line);
+    }
+    ASSERT_FALSE(shown.empty()) << c.command << ": no line " << c.announcement;
+    shown.erase(shown.begin());
+    shown.resize(std::min(shown.size(), c.shown.size()));
+    EXPECT_EQ(shown, c.shown) << c.command;
+  }
 }
 
 TEST(Scripts, DemoHelpListsEveryFactoryPresetByNumberAndName) {
