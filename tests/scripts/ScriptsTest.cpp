@@ -196,7 +196,7 @@ TEST(Scripts, SetupShowsHowFarTheInstallIsWithADotForEach2PercentAndHidesTheRest
                      testing::Not(testing::Contains("Get:1 a package"))));
 }
 
-TEST(Scripts, TidyShowsADotForEveryTenFilesBuiltAndOnlyWhatTheToolsSay) {
+TEST(Scripts, TidyAndTheDemoShowADotForEveryTenFilesBuiltAndOnlyWhatTheToolsSay) {
   const struct {
     const char *command, *announcement;
     std::vector<std::string> shown;
@@ -206,6 +206,9 @@ TEST(Scripts, TidyShowsADotForEveryTenFilesBuiltAndOnlyWhatTheToolsSay) {
        "Running clang-tidy: 25 files, a dot for every ten",
        {"  ..", "f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]",
         "tidy: clang-tidy has findings"}},
+      {"scripts/demo --seconds 1",
+       "Building the VST3 module: 25 files, a dot for every ten",
+       {"  ..", "Rendering the preset and picturing the editor"}},
   };
   for (const auto& c : cases) {
     const Sandbox sandbox;
