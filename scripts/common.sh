@@ -31,6 +31,52 @@ build() {
   cmake --build "build/$preset" ${1:+--target "$@"}
 }
 
+# build_with_dots [--keep-going] ANNOUNCEMENT PRESET [TARGET...]
+# Builds, after saying how many files it compiles, with a dot for every ten as they finish, since a
+# whole build takes minutes. Of the build's output it shows only what the tools say of the files.
+# With --keep-going it builds all that it can before it fails.
+build_with_dots() {
+  local ninja_options=()
+  [[ $1 != --keep-going ]] || { ninja_options=(-k 0) && shift; }
+  local announcement=$1 preset=$2
+  shift 2
+  [[ -f build/$preset/build.ninja ]] || configure "$preset"
+  # Brings the list of files up to date with the CMake files, and then counts what is out of date.
+  quietly cmake --build "build/$preset" --target build.ninja
+  local count
+  count=$(ninja_run "$preset" "$@" -- -n | grep -c '^\[[0-9]*/[0-9]*\] Building ' || :)
+  case $count in
+    0) echo "$announcement: nothing has changed" ;;
+    1) echo "$announcement: 1 file" ;;
+    [1-9]) echo "$announcement: $count files" ;;
+    *) echo "$announcement: $count files, a dot for every ten" ;;
+  esac
+  ninja_run "$preset" "$@" -- "${ninja_options[@]}" | awk '
+    # Ninja names each step as it ends, and a failed one once more after "FAILED:", followed by
+    # its command line.
+    /^\[[0-9]+\/[0-9]+\] / {
+      if ($2 == "Building" && ++built % 10 == 0) printf "%s.", (dots++ ? "" : "  ")
+      fflush()
+      next
+    }
+    /^FAILED: / { getline; next }
+    /^ninja: (build stopped|no work to do)|^[0-9]+ warnings? generated\.$/ { next }
+    {
+      if (dots) print ""
+      dots = 0
+      print
+    }
+    END { if (dots) print "" }'
+}
+
+# ninja_run PRESET [TARGET...] -- [NINJA OPTION...]: Ninja with a counter of the steps ended.
+ninja_run() {
+  local preset=$1 targets=()
+  shift
+  while [[ $1 != -- ]]; do targets+=("$1") && shift; done
+  NINJA_STATUS='[%f/%t] ' cmake --build "build/$preset" ${targets[0]:+--target "${targets[@]}"} "$@" 2>&1
+}
+
 # Every C++ file of the project, NUL-separated.
 source_files() {
   find . \( -name build -o -name '.?*' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0

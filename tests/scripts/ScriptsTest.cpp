@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plugin/ParameterId.h"
 #include "plugin/ZintraSeries.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -35,8 +37,24 @@ constexpr struct {
     {"tar", ""},
     {"mount", ""},
     {"tee", ""},
-    {"cmake",
-     R"(if [ "$1" = --preset ]; then mkdir -p "build/$2" && touch "build/$2/build.ninja"; fi)"},
+    // A build, or its dry run (-n), goes through Ninja's steps as Ninja shows them where it has no
+    // terminal: 25 files compiled, then a link. With FINDING set, clang-tidy finds one in the last.
+    {"cmake", R"(case "$1 $*" in
+       --preset*) mkdir -p "build/$2" && touch "build/$2/build.ninja" ;;
+       *" build.ninja"*) ;;
+       --build*)
+         for i in $(seq 26); do
+           printf '%s' "${NINJA_STATUS-[%f/%t] }" | sed "s|%f|$i|; s|%t|26|"
+           if [ $i -lt 26 ]; then echo "Building CXX object f$i.o"; else echo "Linking CXX executable t"; fi
+         done
+         case " $* " in *" -n "*) exit ;; esac
+         if [ "${FINDING:-}" ] && [ "$2" = build/tidy ]; then
+           printf '%s\n' 'FAILED: f25.o ' '/usr/bin/cmake -E __run_co_compile --tidy=clang-tidy -- c++ f25.cpp' \
+             'f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]' '1 warning generated.' \
+             'ninja: build stopped: cannot make progress due to previous errors.'
+           exit 1
+         fi ;;
+     esac)"},
     {"ctest", ""},
     {"clang-format", ""},
     {"clang-tidy", ""},
@@ -151,9 +169,11 @@ TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
       {"scripts/setup", "cmake -S /usr/src/googletest .*i686",
        "Building googletest for i686-w64-mingw32"},
       {"scripts/test", "clang-format", "Checking the format of 1 C\\+\\+ files"},
-      {"scripts/test", "clang-tidy", "Running clang-tidy over 2 files"},
+      {"scripts/test", "cmake --preset tidy", "Configuring the tidy build"},
+      {"scripts/test", "cmake --build build/tidy -- -k 0",
+       "Running clang-tidy: 25 files, a dot for every ten"},
       {"scripts/test", "cmake --preset native", "Configuring the native build"},
-      {"scripts/test", "cmake --build build/native$", "Building the native tests"},
+      {"scripts/test", "cmake --build build/native$", "Configuring the native build"},
       {"scripts/test", "ctest --test-dir build/native ", "Running the native tests"},
       {"scripts/test", "cmake --build build/fuzz ", "Configuring the fuzz build"},
       {"scripts/test", "xvfb-run .* ctest --test-dir build/win32 ", "Running the win32 tests"},
@@ -177,6 +197,35 @@ TEST(Scripts, SetupShowsHowFarTheInstallIsWithADotForEach2PercentAndHidesTheRest
                      testing::Not(testing::Contains("Get:1 a package"))));
 }
 
+TEST(Scripts, TidyAndTheDemoShowADotForEveryTenFilesBuiltAndOnlyWhatTheToolsSay) {
+  const struct {
+    const char *command, *announcement;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"scripts/tidy", "Running clang-tidy: 25 files, a dot for every ten", {"  .."}},
+      {"FINDING=yes scripts/tidy",
+       "Running clang-tidy: 25 files, a dot for every ten",
+       {"  ..", "f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]",
+        "tidy: clang-tidy has findings"}},
+      {"scripts/demo --seconds 1",
+       "Building the VST3 module: 25 files, a dot for every ten",
+       {"  ..", "Rendering the preset and picturing the editor"}},
+  };
+  for (const auto& c : cases) {
+    const Sandbox sandbox;
+    sandbox.Run(c.command);
+    std::vector<std::string> shown;
+    const std::vector<std::string> log = sandbox.Log();
+    for (auto line = std::find(log.begin(), log.end(), c.announcement); line != log.end(); ++line) {
+      if (!line->starts_with("$ ")) shown.push_back(*line);
+    }
+    ASSERT_FALSE(shown.empty()) << c.command << ": no line " << c.announcement;
+    shown.erase(shown.begin());
+    shown.resize(std::min(shown.size(), c.shown.size()));
+    EXPECT_EQ(shown, c.shown) << c.command;
+  }
+}
+
 TEST(Scripts, DemoHelpListsEveryFactoryPresetByNumberAndName) {
   const Sandbox sandbox;
   ASSERT_EQ(sandbox.Run("scripts/demo --help"), 0);
@@ -197,6 +246,31 @@ TEST(Scripts, DemoHelpListsEveryFactoryPresetByNumberAndName) {
   for (int i = 0; i < plug.GetPresetCount(); ++i) expected[i + 1] = plug.PresetNameAt(i);
   EXPECT_EQ(expected.size(), 32U);
   EXPECT_EQ(listed, expected);
+}
+
+TEST(Scripts, DemoHelpSaysThatItPlaysNotesForThePresetsThatWaitForThem) {
+  ZintraSeries plug;
+  std::vector<int> waiting;
+  for (int i = 0; i < plug.GetPresetCount(); ++i) {
+    plug.RecallPreset(i);
+    const IParameter& mode = *plug.ParameterAt(kControlMode);
+    if (std::string_view(mode.LookupValueText(mode.GetInt())) == "midi step")
+      waiting.push_back(i + 1);
+  }
+  ASSERT_THAT(waiting, ElementsAre(25, 26, 32));
+
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/demo --help"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  // The text before the list, its lines joined, one space between words.
+  std::string help;
+  for (auto line = log.begin(); line != log.end() && *line != "The factory presets:"; ++line) {
+    std::istringstream words(*line);
+    for (std::string word; words >> word;) help += word + " ";
+  }
+  EXPECT_THAT(help, testing::HasSubstr(
+                        "Presets 25, 26 and 32 wait for MIDI notes in a host; the demo plays them "
+                        "notes of its own"));
 }
 
 TEST(Scripts, DemoRefusesAnUnknownPresetAtOnceAndSaysWhereTheyAreListed) {
@@ -228,6 +302,22 @@ TEST(Scripts, ArtInstallsItsOwnPackagesOnlyAndThenRenders) {
       StartedPrograms(log, "apt-get .*install"),
       ElementsAre(ContainsRegex(" install .* python3 librsvg2-bin fontconfig fonts-inter$")));
   EXPECT_EQ(StartedPrograms(log).back(), "$ python3 resources/art/render.py https://example.org/");
+}
+
+TEST(Scripts, ArtSaysThatItRewritesTheAboutPageAndThatTheModulesMustBeBuiltAgain) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/art https://example.org/"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  EXPECT_THAT(LineBefore(log, "python3"),
+              ContainsRegex("resources/img/zs_about.png.* https://example.org/"));
+  EXPECT_THAT(log.back(),
+              ContainsRegex("run scripts/build .*-DZINTRA_WEB_ADDRESS=https://example.org/"));
+
+  const Sandbox refused;
+  EXPECT_NE(refused.Run("scripts/art one two"), 0);
+  EXPECT_THAT(
+      refused.Log(),
+      ElementsAre(ContainsRegex("usage: scripts/art .*resources/img/zs_about.png.*scripts/build")));
 }
 
 TEST(Scripts, BuildGivesItsSettingsToBothBuildsAfterTheSetUpAndBeforeBuildingThem) {

@@ -39,6 +39,15 @@ TEST_F(Vst3Factory, DescribesTheMakerAndTheOneClassInEveryForm) {
   EXPECT_EQ(factory->getClassInfoUnicode(1, &wide), vst3::kInvalidArgument);
 }
 
+// The build's settings, as CMake holds them, against what a host reads from the module.
+TEST_F(Vst3Factory, GivesTheMakersWebAndContactAddressesAsConfigured) {
+  const auto factory = module_.Factory();
+  vst3::PFactoryInfo maker;
+  ASSERT_EQ(factory->getFactoryInfo(&maker), vst3::kResultOk);
+  EXPECT_STREQ(maker.url.data(), ZINTRA_CONFIGURED_WEB_ADDRESS);
+  EXPECT_STREQ(maker.email.data(), ZINTRA_CONFIGURED_CONTACT_ADDRESS);
+}
+
 TEST_F(Vst3Factory, IsSharedWhileHeldAndMadeAnewOnceReleased) {
   auto first = module_.Factory();
   auto second = module_.Factory();
