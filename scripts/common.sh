@@ -51,22 +51,33 @@ build_with_dots() {
     [1-9]) echo "$announcement: $count files" ;;
     *) echo "$announcement: $count files, a dot for every ten" ;;
   esac
-  ninja_run "$preset" "$@" -- "${ninja_options[@]}" | awk '
-    # Ninja names each step as it ends, and a failed one once more after "FAILED:", followed by
-    # its command line.
-    /^\[[0-9]+\/[0-9]+\] / {
-      if ($2 == "Building" && ++built % 10 == 0) printf "%s.", (dots++ ? "" : "  ")
-      fflush()
-      next
-    }
-    /^FAILED: / { getline; next }
-    /^ninja: (build stopped|no work to do)|^[0-9]+ warnings? generated\.$/ { next }
-    {
-      if (dots) print ""
-      dots = 0
-      print
-    }
-    END { if (dots) print "" }'
+  ninja_run "$preset" "$@" -- "${ninja_options[@]}" | show_files_built
+}
+
+# show_files_built: of Ninja's output, a dot for every ten files built and what the tools say. Each
+# line is answered as it comes: Ninja's steps can end minutes apart, and a reader that waits for a
+# full buffer, as some awks do on a pipe, would show the dots in bursts.
+show_files_built() {
+  # Ninja names each step as it ends, and a failed one once more after "FAILED:", followed by its
+  # command line.
+  local step='^\[[0-9]+/[0-9]+\] ' built='^\[[0-9]+/[0-9]+\] +Building '
+  local noise='^ninja: (build stopped|no work to do)|^[0-9]+ warnings? generated\.$'
+  local line files=0 dots=0
+  while IFS= read -r line || [[ $line ]]; do
+    if [[ $line =~ $step ]]; then
+      if [[ $line =~ $built ]] && ((++files % 10 == 0)); then
+        ((dots++)) || printf '  '
+        printf '.'
+      fi
+    elif [[ $line == 'FAILED: '* ]]; then
+      IFS= read -r line || :
+    elif [[ ! $line =~ $noise ]]; then
+      if ((dots)); then echo; fi
+      dots=0
+      printf '%s\n' "$line"
+    fi
+  done
+  if ((dots)); then echo; fi
 }
 
 # ninja_run PRESET [TARGET...] -- [NINJA OPTION...]: Ninja with a counter of the steps ended.

@@ -28,8 +28,13 @@ constexpr struct {
   const char* name;
   const char* action;
 } kStandIns[] = {
+    // Installing, it is a while between the download and the unpacking, as for a user: the row of
+    // dots for the download must stand whole before the unpacking starts.
     {"apt-get", R"(case " $* " in *" install "*)
-       printf '%s\n' dlstatus:1:100.0:Retrieving 'Get:1 a package' pmstatus:cmake:50.0:Unpacking ;;
+       before=$(dots-shown)
+       printf '%s\n' dlstatus:1:100.0:Retrieving 'Get:1 a package'
+       await-dots $((before + 50)) 'the download'
+       echo pmstatus:cmake:50.0:Unpacking ;;
      esac)"},
     {"dpkg", ""},
     {"dpkg-query", ""},
@@ -39,15 +44,22 @@ constexpr struct {
     {"tee", ""},
     // A build, or its dry run (-n), goes through Ninja's steps as Ninja shows them where it has no
     // terminal: 25 files compiled, then a link. With FINDING set, clang-tidy finds one in the last.
+    // Where the scripts count the steps, each tenth file's dot must be on the screen before the
+    // next file is built, as a user waiting for a slow build would see it.
     {"cmake", R"(case "$1 $*" in
        --preset*) mkdir -p "build/$2" && touch "build/$2/build.ninja" ;;
        *" build.ninja"*) ;;
        --build*)
+         dry=; case " $* " in *" -n "*) dry=yes ;; esac
+         before=$(dots-shown)
          for i in $(seq 26); do
            printf '%s' "${NINJA_STATUS-[%f/%t] }" | sed "s|%f|$i|; s|%t|26|"
            if [ $i -lt 26 ]; then echo "Building CXX object f$i.o"; else echo "Linking CXX executable t"; fi
+           if [ -z "$dry" ] && [ "${NINJA_STATUS:-}" ] && [ $((i % 10)) = 0 ]; then
+             await-dots $((before + i / 10)) f$i.o
+           fi
          done
-         case " $* " in *" -n "*) exit ;; esac
+         [ -z "$dry" ] || exit 0
          if [ "${FINDING:-}" ] && [ "$2" = build/tidy ]; then
            printf '%s\n' 'FAILED: f25.o ' '/usr/bin/cmake -E __run_co_compile --tidy=clang-tidy -- c++ f25.cpp' \
              'f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]' '1 warning generated.' \
@@ -55,10 +67,20 @@ constexpr struct {
            exit 1
          fi ;;
      esac)"},
-    {"ctest", ""},
+    // Like ctest, it names the folder of the tests and ends with their count: 5 natively, 1 for
+    // win32. A build named in FAILS has one test fail; in DIES, it stops without a count.
+    {"ctest", R"(while [ $# -gt 0 ]; do [ "$1" != --test-dir ] || build=${2#build/}; shift; done
+       echo "Internal ctest changing into directory: $PWD/build/$build"
+       case $build in native) n=5 ;; threads) n=4 ;; fuzz) n=3 ;; win64) n=2 ;; *) n=1 ;; esac
+       case " ${DIES:-} " in *" $build "*) exit 1 ;; esac
+       case " ${FAILS:-} " in
+         *" $build "*) echo "50% tests passed, 1 tests failed out of $n"; exit 8 ;;
+       esac
+       echo "100% tests passed, 0 tests failed out of $n")"},
     {"clang-format", ""},
     {"clang-tidy", ""},
-    {"xvfb-run", ""},
+    {"xvfb-run", R"(shift 3 && exec "$@")"},
+    {"wine", ""},
     {"wineserver", ""},
     {"wineboot", ""},
     {"python3", ""},
@@ -90,14 +112,30 @@ class Sandbox {
                                      log_.string() + "'\n" + standIn.action);
     }
     WriteProgram("sudo", "exec \"$@\"");
+    // What the stand-ins use to see what the user sees: how many dots the log holds, and a wait
+    // of up to 5 s for it to hold COUNT, after which the log says that the dot after WHAT is
+    // missing.
+    WriteProgram("dots-shown", "tr -cd . <\"$SANDBOX_LOG\" | wc -c");
+    WriteProgram("await-dots", R"sh(tries=0
+      until [ "$(dots-shown)" -ge "$1" ]; do
+        tries=$((tries + 1))
+        [ $tries -le 50 ] || { printf '\n%s\n' "no dot after $2" >>"$SANDBOX_LOG"; exit; }
+        sleep 0.1
+      done)sh");
   }
 
   /// Runs a command line, as "scripts/setup art", in the project; answers its exit status.
   int Run(const std::string& command) const {
     const std::string line = "cd '" + root_.string() + "' && PATH='" + bin_.string() +
-                             "':\"$PATH\" " + command + " >>'" + log_.string() +
-                             "' 2>&1 </dev/null";
+                             "':\"$PATH\" SANDBOX_LOG='" + log_.string() + "' " + command + " >>'" +
+                             log_.string() + "' 2>&1 </dev/null";
     return WEXITSTATUS(std::system(line.c_str()));
+  }
+
+  /// Writes a file of the project.
+  void Write(const std::string& path, const std::string& text) const {
+    fs::create_directories((root_ / path).parent_path());
+    std::ofstream(root_ / path) << text;
   }
 
   std::vector<std::string> Log() const {
@@ -187,17 +225,18 @@ TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
   }
 }
 
-TEST(Scripts, SetupShowsHowFarTheInstallIsWithADotForEach2PercentAndHidesTheRest) {
+TEST(Scripts, SetupShowsHowFarTheInstallIsAsItGoesWithADotForEach2PercentAndHidesTheRest) {
   const Sandbox sandbox;
   ASSERT_EQ(sandbox.Run("scripts/setup art"), 0);
   EXPECT_THAT(
       sandbox.Log(),
-      testing::AllOf(testing::Contains("  Downloading " + std::string(50, '.')),
+      testing::AllOf(testing::Not(testing::Contains(testing::StartsWith("no dot after"))),
+                     testing::Contains("  Downloading " + std::string(50, '.')),
                      testing::Contains("  Unpacking and setting up " + std::string(25, '.')),
                      testing::Not(testing::Contains("Get:1 a package"))));
 }
 
-TEST(Scripts, TidyAndTheDemoShowADotForEveryTenFilesBuiltAndOnlyWhatTheToolsSay) {
+TEST(Scripts, TidyAndTheDemoShowADotForEveryTenFilesAsTheyAreBuiltAndOnlyWhatTheToolsSay) {
   const struct {
     const char *command, *announcement;
     std::vector<std::string> shown;
@@ -216,6 +255,8 @@ TEST(Scripts, TidyAndTheDemoShowADotForEveryTenFilesBuiltAndOnlyWhatTheToolsSay)
     sandbox.Run(c.command);
     std::vector<std::string> shown;
     const std::vector<std::string> log = sandbox.Log();
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("no dot after"))))
+        << c.command;
     for (auto line = std::find(log.begin(), log.end(), c.announcement); line != log.end(); ++line) {
       if (!line->starts_with("$ ")) shown.push_back(*line);
     }
@@ -336,6 +377,83 @@ TEST(Scripts, BuildGivesItsSettingsToBothBuildsAfterTheSetUpAndBeforeBuildingThe
   const Sandbox refused;
   EXPECT_NE(refused.Run("scripts/build ZINTRA_WEB_ADDRESS=https://example.org/"), 0);
   EXPECT_THAT(StartedPrograms(refused.Log()), IsEmpty());
+}
+
+TEST(Scripts, TestEndsWithOneLineThatCountsTheTestsOfEveryBuildAndNamesTheBuildsThatFailed) {
+  const struct {
+    const char* command;
+    int status;
+    std::vector<std::string> end;
+  } cases[] = {
+      {"scripts/test",
+       0,
+       {"Passed: native 5, threads 4, fuzz 3, win64 2, win32 1", "15 passed, 0 failed"}},
+      {"FAILS=threads scripts/test",
+       1,
+       {"Passed: native 5, threads 3, fuzz 3, win64 2, win32 1; failed: threads 1",
+        "14 passed, 1 failed"}},
+      {"DIES=win64 scripts/test",
+       1,
+       {"Passed: native 5, threads 4, fuzz 3, win32 1; failed: win64 (ctest did not finish its "
+        "run)",
+        "13 passed, 1 failed"}},
+      {"scripts/test native -R Preset", 0, {"Passed: native 5", "5 passed, 0 failed"}},
+  };
+  for (const auto& c : cases) {
+    const Sandbox sandbox;
+    EXPECT_EQ(sandbox.Run(c.command), c.status) << c.command;
+    std::vector<std::string> log = sandbox.Log();
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("Internal ctest"))))
+        << c.command;
+    log.erase(log.begin(), log.end() - std::min(log.size(), c.end.size()));
+    EXPECT_EQ(log, c.end) << c.command;
+  }
+}
+
+TEST(Scripts, EachCommandCrossBuildsOnlyWhatItNeeds) {
+  const std::string x64 = "x86_64-w64-mingw32", x86 = "i686-w64-mingw32";
+  const struct {
+    const char* command;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {"scripts/demo", {"Building libpng for " + x64}},
+      {"scripts/build", {"Building libpng for " + x64, "Building libpng for " + x86}},
+      {"scripts/tidy", {}},
+      {"scripts/test native", {}},
+      {"scripts/test",
+       {"Fetching the VST3 interface headers", "Building libpng for " + x64,
+        "Building googletest for " + x64, "Building libpng for " + x86,
+        "Building googletest for " + x86}},
+  };
+  for (const auto& c : cases) {
+    const Sandbox sandbox;
+    EXPECT_EQ(sandbox.Run(c.command), 0) << c.command;
+    std::vector<std::string> steps;
+    for (const std::string& line : sandbox.Log()) {
+      if (line.starts_with("Building libpng") || line.starts_with("Building googletest") ||
+          line.starts_with("Fetching the VST3")) {
+        steps.push_back(line);
+      }
+    }
+    EXPECT_EQ(steps, c.steps) << c.command;
+  }
+}
+
+TEST(Scripts, TestSetsABuildUpAgainWhenItWasSetUpWithoutTheTestLibraries) {
+  const struct {
+    const char* cached;
+    bool configured;
+  } cases[] = {{"GTest_DIR:PATH=GTest_DIR-NOTFOUND", true},
+               {"GTest_DIR:PATH=/deps/lib/cmake/GTest", false}};
+  for (const auto& c : cases) {
+    const Sandbox sandbox;
+    sandbox.Write("build/win64/build.ninja", "");
+    sandbox.Write("build/win64/CMakeCache.txt", std::string(c.cached) + "\n");
+    EXPECT_EQ(sandbox.Run("scripts/test win64"), 0) << c.cached;
+    EXPECT_THAT(StartedPrograms(sandbox.Log(), "^\\$ cmake --preset win64$"),
+                testing::SizeIs(c.configured ? 1 : 0))
+        << c.cached;
+  }
 }
 
 }  // namespace
