@@ -81,6 +81,8 @@ class DrovaBase {
   virtual void SendParameterValueToHost(int paramIndex, double normalized) = 0;
   virtual void EndHostParameterEdit(int paramIndex) = 0;
   virtual void NotifyHostPresetChanged() = 0;
+  /// When loading a file may have changed the values. The plug-in lock is free. [editor thread]
+  virtual void SendLoadedValuesToHost() {}
   virtual void MarkStateChangedForHost() {}
   virtual void ResizeEditorWindow(int width, int height) = 0;
   /// [audio thread]

@@ -42,6 +42,8 @@ bool Load(DrovaBase& plug, const ITextBuf& path, decltype(ApplyProgramBytes)& ap
   EFileResult result = ReadFileBytes(path.Get(), kMaxFileSize, bytes);
   if (result == Ok) result = apply(plug, bytes);
   if (result == Ok) plug.NotifyHostPresetChanged();
+  // A damaged file may have been applied in part.
+  if (result == Ok || result == Damaged) plug.SendLoadedValuesToHost();
   return Report(plug, result);
 }
 

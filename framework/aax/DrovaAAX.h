@@ -19,6 +19,8 @@ class DrovaAAX : public DrovaBase, public AAX_CDrovaParameters {
   void SendParameterValueToHost(int paramIndex, double normalized) override;
   void EndHostParameterEdit(int paramIndex) override;
   void NotifyHostPresetChanged() override {}
+  /// The host keeps its own copy of each value.
+  void SendLoadedValuesToHost() override { SendAllParametersToHost(); }
   void MarkStateChangedForHost() override { CountChange(); }
   void ResizeEditorWindow(int width, int height) override;
   void ChangeLatency(int samples) override;

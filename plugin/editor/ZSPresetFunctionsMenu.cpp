@@ -32,7 +32,8 @@ void ZSPresetFunctionsMenu::ShowFileMenu() {
   menu.InsertTextItem("Load Bank...", kLoadBank);
   if (!GetGraphics()->RunPopupMenu(menu, GetDrawBox())) return;
 
-  // Loading tells the host itself.
+  // Loading tells the host itself: a VST3 host is asked to read every value again, an RTAS host
+  // is sent them all after a complete load, an AAX host after any that may have changed them.
   DrovaBase& plug = *GetPlug();
   switch (menu.GetChosenIndex()) {
     case kSaveProgram:

@@ -7,6 +7,7 @@
 
 #include "tests/framework/aax/ProbePlug.h"
 #include "tests/support/AudioThread.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowlessEditor.h"
 
 namespace {
@@ -15,14 +16,18 @@ using AAXHostThreads = ProbeSession;
 
 constexpr int kFrames = 64;
 
-TEST_F(AAXHostThreads, AHostThatWaitsForABlockIsToldOfEditsAndPresets) {
+TEST_F(AAXHostThreads, AHostThatWaitsForABlockIsToldOfEditsPresetsAndLoadedFiles) {
   WindowlessEditor& editor = WindowlessEditor::Of(plug);
+  const ScratchFolder folder;
+  editor.chosenFile = folder.PathOf("a.fxp");
+  UseFileMenu(kSaveProgram);
   const struct {
     const char* source;
     std::function<void()> edit;
     const char* firstTold;
   } cases[] = {{"a click in the editor", [&] { editor.Click(10, 10); }, "touch 3"},
-               {"a preset's values", [&] { plug.SendAllParametersToHost(); }, "value 1"}};
+               {"a preset's values", [&] { plug.SendAllParametersToHost(); }, "value 1"},
+               {"a loaded program", [&] { UseFileMenu(kLoadProgram); }, "value 1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     track.told.clear();

@@ -9,7 +9,8 @@
 
 /// The product's parameters and presets on the AAX binding, with a plug-in that only notes what
 /// reaches it. Its outputs are the sum and the difference of its inputs. Its editor has a control
-/// for parameter 2 at (0, 0) and one without a parameter at (50, 0); a press sets them to 1.
+/// for parameter 2 at (0, 0) and one without a parameter at (50, 0), which a press sets to 1, and
+/// the product's File menu at (100, 0).
 class ProbePlug : public DrovaAAX {
  public:
   ProbePlug();
@@ -28,6 +29,12 @@ class ProbePlug : public DrovaAAX {
 
 /// A stereo track at 48 kHz with the probe on it.
 struct ProbeSession : testing::Test {
+  /// As the File menu lists them.
+  enum EFileItem { kSaveProgram, kSaveBank, kLoadProgram = 3, kLoadBank };
+
+  /// Picks from the editor's File menu, whose file dialogs answer the editor's `chosenFile`.
+  void UseFileMenu(EFileItem item) const;
+
   AAXHost host{kLinkedExports};
   AAXTrack track{host, AAXTrack::kStereo, 48000};
   ProbePlug& plug = static_cast<ProbePlug&>(*track.effect);

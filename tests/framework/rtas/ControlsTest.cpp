@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "tests/framework/Plugs.h"
 #include "tests/framework/rtas/ProbePlug.h"
+#include "tests/support/DamagedBank.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -83,6 +88,31 @@ TEST_F(RTASParameters, AllReachTheHostWhenThePresetChanges) {
   }
   EXPECT_EQ(host->TakeReports(), expected);
   EXPECT_EQ(instance.ControlText(3), "7");
+}
+
+TEST_F(RTASParameters, AllReachTheHostOnceAfterAWholeFileLoadsAndNotAfterADamagedBank) {
+  const RTASInstance instance(*host);
+  const ScratchFolder folder;
+  FakeEditor& editor = FakeEditor::BindTo(*plug);
+  editor.path = folder.PathOf("a.fxp");
+  plug->SaveFxpProgram("");
+  editor.path = folder.PathOf("a.fxb");
+  plug->SaveFxbBank("");
+  // The bank's only program.
+  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 0, plug->GetParameterCount()));
+
+  // A whole load sends a touch, a change and a release for each parameter.
+  const struct {
+    const char* file;
+    std::function<bool()> load;
+    size_t reports;
+  } cases[] = {{"a.fxp", [&] { return plug->LoadFxpProgram(); }, 3U * plug->GetParameterCount()},
+               {"a.fxb", [&] { return plug->LoadFxbBank(); }, 0}};
+  for (const auto& c : cases) {
+    editor.path = folder.PathOf(c.file);
+    c.load();
+    EXPECT_EQ(host->TakeReports().size(), c.reports) << c.file;
+  }
 }
 
 TEST_F(RTASParameters, IgnoreIndicesThatNameNone) {

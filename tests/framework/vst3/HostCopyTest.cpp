@@ -5,6 +5,12 @@
 #include "tests/framework/vst3/CopyKeepingHost.h"
 #include "tests/framework/vst3/Vst3Test.h"
 
+#ifndef _WIN32
+#include "tests/support/DamagedBank.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/WindowlessEditor.h"
+#endif
+
 namespace {
 
 using testing::ElementsAre;
@@ -53,5 +59,31 @@ TEST_F(Vst3HostCopy, HearsOnTheEditorThreadOfAPresetThatTheAudioThreadRecalled) 
   EXPECT_THAT(host_.calls, ElementsAre("restart values"));
   EXPECT_EQ(host_.restartedOn, std::this_thread::get_id());
 }
+
+#ifndef _WIN32
+// Only the editor that is linked in answers file dialogs for a test.
+TEST_F(Vst3HostCopy, HearsOfALoadedProgramOrDamagedBankOnlyAtTheNextTick) {
+  auto& plug = dynamic_cast<DrovaVST3&>(component_);
+  WindowlessEditor& editor = WindowlessEditor::Of(plug);
+  const ScratchFolder folder;
+  editor.chosenFile = folder.PathOf("a.fxp");
+  plug.SaveFxpProgram("");
+  editor.chosenFile = folder.PathOf("a.fxb");
+  plug.SaveFxbBank("");
+  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 1, kParameterCount));
+  host_.Attach();
+  plug.ReportValueChanges();
+
+  for (const auto& [file, load] :
+       {std::pair{"a.fxp", &DrovaBase::LoadFxpProgram}, {"a.fxb", &DrovaBase::LoadFxbBank}}) {
+    host_.calls.clear();
+    editor.chosenFile = folder.PathOf(file);
+    (plug.*load)();
+    EXPECT_THAT(host_.calls, testing::IsEmpty()) << file;
+    plug.ReportValueChanges();
+    EXPECT_THAT(host_.calls, ElementsAre("restart values")) << file;
+  }
+}
+#endif
 
 }  // namespace
