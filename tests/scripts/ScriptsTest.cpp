@@ -67,8 +67,9 @@ constexpr struct {
            exit 1
          fi ;;
      esac)"},
-    // Like ctest, it names the folder of the tests and ends with their count: 5 natively, 1 for
-    // win32. A build named in FAILS has one test fail; in DIES, it stops without a count.
+    // Like ctest, it names the folder of the tests and ends with their count: 5 for native, one
+    // fewer for each later build. A build named in FAILS has one test fail; in DIES, it stops
+    // without a count.
     {"ctest", R"(while [ $# -gt 0 ]; do [ "$1" != --test-dir ] || build=${2#build/}; shift; done
        echo "Internal ctest changing into directory: $PWD/build/$build"
        case $build in native) n=5 ;; threads) n=4 ;; fuzz) n=3 ;; win64) n=2 ;; *) n=1 ;; esac
