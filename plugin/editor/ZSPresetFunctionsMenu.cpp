@@ -4,13 +4,6 @@
 #include "framework/graphics/IGraphics.h"
 #include "framework/graphics/IMenu.h"
 
-namespace {
-
-// Places in the menu.
-enum EFileItem : int32_t { kSaveProgram, kSaveBank, kSeparator, kLoadProgram, kLoadBank };
-
-}  // namespace
-
 void ZSPresetFunctionsMenu::HandleMouseDown(int /*x*/, int /*y*/, const IMouseKeys& keys) {
   if (keys.left) ShowFileMenu();
   SetRedrawPending();

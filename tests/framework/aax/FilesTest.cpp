@@ -27,7 +27,7 @@ struct AAXFiles : ProbeSession {
 TEST_F(AAXFiles, AfterALoadTheHostHoldsThePlugInsValues) {
   const struct {
     const char* file;
-    EFileItem save, load;
+    ZSPresetFunctionsMenu::EFileItem save, load;
     bool damaged;
   } cases[] = {{"a.fxp", kSaveProgram, kLoadProgram, false},
                {"a.fxb", kSaveBank, kLoadBank, false},

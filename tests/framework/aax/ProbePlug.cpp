@@ -46,7 +46,7 @@ void ProbePlug::ProcessDoubleBlock(double** inputs, double** outputs, int frames
   }
 }
 
-void ProbeSession::UseFileMenu(EFileItem item) const {
+void ProbeSession::UseFileMenu(ZSPresetFunctionsMenu::EFileItem item) const {
   WindowlessEditor& editor = WindowlessEditor::Of(plug);
   editor.menuChoice = item;
   editor.Click(kFileMenu.left, kFileMenu.top);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/aax/DrovaAAX.h"
+#include "plugin/editor/ZSPresetFunctionsMenu.h"
 #include "tests/framework/aax/LinkedExports.h"
 
 /// The product's parameters and presets on the AAX binding, with a plug-in that only notes what
@@ -29,11 +30,10 @@ class ProbePlug : public DrovaAAX {
 
 /// A stereo track at 48 kHz with the probe on it.
 struct ProbeSession : testing::Test {
-  /// As the File menu lists them.
-  enum EFileItem { kSaveProgram, kSaveBank, kLoadProgram = 3, kLoadBank };
+  using enum ZSPresetFunctionsMenu::EFileItem;
 
   /// Picks from the editor's File menu, whose file dialogs answer the editor's `chosenFile`.
-  void UseFileMenu(EFileItem item) const;
+  void UseFileMenu(ZSPresetFunctionsMenu::EFileItem item) const;
 
   AAXHost host{kLinkedExports};
   AAXTrack track{host, AAXTrack::kStereo, 48000};
