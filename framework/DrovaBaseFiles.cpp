@@ -41,9 +41,11 @@ bool Load(DrovaBase& plug, const ITextBuf& path, decltype(ApplyProgramBytes)& ap
   IStateChunk bytes;
   EFileResult result = ReadFileBytes(path.Get(), kMaxFileSize, bytes);
   if (result == Ok) result = apply(plug, bytes);
-  if (result == Ok) plug.NotifyHostPresetChanged();
-  // A damaged file may have been applied in part.
-  if (result == Ok || result == Damaged) plug.SendLoadedValuesToHost();
+  // A damaged file may have been applied in part, so the host hears of it as of a whole one.
+  if (result == Ok || result == Damaged) {
+    plug.NotifyHostPresetChanged();
+    plug.SendLoadedValuesToHost();
+  }
   return Report(plug, result);
 }
 

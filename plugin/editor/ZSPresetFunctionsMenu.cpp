@@ -25,8 +25,8 @@ void ZSPresetFunctionsMenu::ShowFileMenu() {
   menu.InsertTextItem("Load Bank...", kLoadBank);
   if (!GetGraphics()->RunPopupMenu(menu, GetDrawBox())) return;
 
-  // Loading tells the host itself: a VST3 host is asked to read every value again, an RTAS host
-  // is sent them all after a complete load, an AAX host after any that may have changed them.
+  // Loading tells the host itself, after any load that may have changed the values: a VST3 host
+  // is asked to read every value again, an RTAS or AAX host is sent them all.
   DrovaBase& plug = *GetPlug();
   switch (menu.GetChosenIndex()) {
     case kSaveProgram:

@@ -13,6 +13,20 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using RTASParameters = RTASProbeTest;
 
+/// What the host hears when the plug-in sends it every value: a touch, a change to the value that
+/// the control now holds and a release, for each parameter in order.
+std::vector<ControlReport> EveryValueAsAnEdit(const RTASInstance& instance) {
+  using enum ControlReport::EKind;
+  std::vector<ControlReport> reports;
+  for (int control = ControlOf(ProbePlug::kGain); control <= ControlOf(ProbePlug::kSwitch);
+       ++control) {
+    reports.insert(reports.end(), {{Touched, control},
+                                   {Changed, control, instance.ControlValue(control)},
+                                   {Released, control}});
+  }
+  return reports;
+}
+
 TEST_F(RTASParameters, FollowTheMasterBypassAsControlsOfTheirKind) {
   const RTASInstance instance(*host);
   const struct {
@@ -80,38 +94,41 @@ TEST_F(RTASParameters, AllReachTheHostWhenThePresetChanges) {
   plug->ParameterAt(kCount)->SetValue(7.9);
   plug->NotifyHostPresetChanged();
 
-  std::vector<ControlReport> expected;
-  for (int control = 2; control <= 5; ++control) {
-    expected.insert(expected.end(), {{Touched, control},
-                                     {Changed, control, instance.ControlValue(control)},
-                                     {Released, control}});
-  }
-  EXPECT_EQ(host->TakeReports(), expected);
+  EXPECT_EQ(host->TakeReports(), EveryValueAsAnEdit(instance));
   EXPECT_EQ(instance.ControlText(3), "7");
 }
 
-TEST_F(RTASParameters, AllReachTheHostOnceAfterAWholeFileLoadsAndNotAfterADamagedBank) {
+TEST_F(RTASParameters, AllReachTheHostOnceAfterAFileLoadsInWholeOrInPart) {
   const RTASInstance instance(*host);
   const ScratchFolder folder;
   FakeEditor& editor = FakeEditor::BindTo(*plug);
-  editor.path = folder.PathOf("a.fxp");
-  plug->SaveFxpProgram("");
   editor.path = folder.PathOf("a.fxb");
   plug->SaveFxbBank("");
-  // The bank's only program.
-  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 0, plug->GetParameterCount()));
+  // A load applies the first two programs and recalls the second.
+  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 2, plug->GetParameterCount()));
+  plug->RecallPreset(2);
+  editor.path = folder.PathOf("a.fxp");
+  plug->SaveFxpProgram("");
 
-  // A whole load sends a touch, a change and a release for each parameter.
   const struct {
     const char* file;
     std::function<bool()> load;
-    size_t reports;
-  } cases[] = {{"a.fxp", [&] { return plug->LoadFxpProgram(); }, 3U * plug->GetParameterCount()},
-               {"a.fxb", [&] { return plug->LoadFxbBank(); }, 0}};
+    std::vector<std::string> shown;
+  } cases[] = {{"a.fxb", [&] { return plug->LoadFxbBank(); }, {"-0.50", "8", "low", "off"}},
+               {"a.fxp", [&] { return plug->LoadFxpProgram(); }, {"2.00", "10", "high", "on"}}};
   for (const auto& c : cases) {
+    plug->RecallPreset(0);
+    plug->NotifyHostPresetChanged();
+    host->TakeReports();
     editor.path = folder.PathOf(c.file);
     c.load();
-    EXPECT_EQ(host->TakeReports().size(), c.reports) << c.file;
+
+    EXPECT_EQ(host->TakeReports(), EveryValueAsAnEdit(instance)) << c.file;
+    std::vector<std::string> shown;
+    for (int control = ControlOf(kGain); control <= ControlOf(kSwitch); ++control) {
+      shown.push_back(instance.ControlText(control));
+    }
+    EXPECT_EQ(shown, c.shown) << c.file;
   }
 }
 

@@ -5,8 +5,11 @@
 
 #include <functional>
 
+#include "tests/framework/Plugs.h"
 #include "tests/framework/rtas/ProbePlug.h"
 #include "tests/support/AudioThread.h"
+#include "tests/support/DamagedBank.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -14,16 +17,23 @@ using RTASHostThreads = RTASProbeTest;
 
 constexpr int kFrames = 64;
 
-TEST_F(RTASHostThreads, AHostThatWaitsForABlockHearsOfEditsPresetsAndRestoredChunks) {
+TEST_F(RTASHostThreads, AHostThatWaitsForABlockHearsOfEditsPresetsChunksAndLoadedFiles) {
   const RTASInstance instance(*host);
+  const ScratchFolder folder;
+  FakeEditor& editor = FakeEditor::BindTo(*plug);
+  editor.path = folder.PathOf("a.fxb");
+  plug->SaveFxbBank("");
+  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 2, plug->GetParameterCount()));
   const struct {
     const char* source;
     std::function<void()> change;
   } cases[] = {{"an edit in the editor", [&] { plug->SetParameterFromGUI(kCount, 1); }},
                {"a preset's values", [&] { plug->SendAllParametersToHost(); }},
-               {"a restored chunk", [&] {
+               {"a restored chunk",
+                [&] {
                   EXPECT_EQ(instance.Load(ChunkRecord{0.5, 3, 2, 0}), 0);
-                }}};
+                }},
+               {"a bank loaded in part", [&] { EXPECT_FALSE(plug->LoadFxbBank()); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     AudioThread audio(

@@ -1,5 +1,7 @@
 #include "tests/framework/rtas/ProbePlug.h"
 
+#include <array>
+
 const IProductInfo& ProductInfo() { return RTASProbeTest::product; }
 
 std::unique_ptr<DrovaBase> CreatePlugInstance() { return RTASProbeTest::factory(); }
@@ -13,7 +15,9 @@ ProbePlug::ProbePlug(const IProductConfig& config) : DrovaRTAS(config) {
   }
   ParameterAt(kSwitch)->SetupBool("Switch", true);
   ParameterAt(kSwitch)->SetAutomatable(false);
-  FillPresetsFromState("Only", 1);
+  FillPresetsFromState("First", 1);
+  MakePresetFromValues("Second", std::array{-0.5, 8.0, 0.0, 0.0});
+  MakePresetFromValues("Third", std::array{2.0, 10.0, 2.0, 1.0});
 }
 
 void ProbePlug::ProcessDoubleBlock(double** inputs, double** outputs, int frames) {
@@ -34,7 +38,7 @@ void RTASProbeTest::Reopen(const char* channelIO) {
   product = {};
   product.config = {.parameterCount = 4,
                     .channelIO = channelIO,
-                    .presetCount = 3,
+                    .presetCount = 4,
                     .effectName = "Probe",
                     .uniqueID = kChunkID};
   product.typeIDs = {FourCharCode("ZSN1"), FourCharCode("ZSN2"), FourCharCode("ZSN3")};

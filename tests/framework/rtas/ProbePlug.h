@@ -10,7 +10,8 @@
 #include "tests/framework/rtas/LinkedExports.h"
 #include "tests/framework/rtas/RTASInstance.h"
 
-/// A plug-in with one parameter of each kind. It doubles its input and notes what it is handed.
+/// A plug-in with one parameter of each kind and three programs, of which the first holds the
+/// defaults. It doubles its input and notes what it is handed.
 class ProbePlug : public DrovaRTAS {
  public:
   enum EParameter { kGain, kCount, kMode, kSwitch };

@@ -20,7 +20,7 @@ TEST_F(RTASRender, IsPreparedForTheHostsRateBlockAndChannels) {
   EXPECT_EQ(plug->GetBlockSize(), 300);
   EXPECT_FALSE(plug->IsInputConnected(1));
   EXPECT_TRUE(plug->IsOutputConnected(1));
-  EXPECT_EQ(plug->GetPresetCount(), 1) << "free preset slots are dropped";
+  EXPECT_EQ(plug->GetPresetCount(), 3) << "free preset slots are dropped";
 }
 
 TEST_F(RTASRender, FollowsTheConnectionsOfEachBlockAndCountsTheSideChainAsAnInput) {
