@@ -43,7 +43,8 @@ constexpr struct {
     {"mount", ""},
     {"tee", ""},
     // A build, or its dry run (-n), goes through Ninja's steps as Ninja shows them where it has no
-    // terminal: 25 files compiled, then a link. With FINDING set, clang-tidy finds one in the last.
+    // terminal: 25 files compiled, then a link. A build named in FINDING, such as tidy, fails on
+    // the last file with what the tool says of it.
     // Where the scripts count the steps, each tenth file's dot must be on the screen before the
     // next file is built, as a user waiting for a slow build would see it.
     {"cmake", R"(case "$1 $*" in
@@ -60,12 +61,12 @@ constexpr struct {
            fi
          done
          [ -z "$dry" ] || exit 0
-         if [ "${FINDING:-}" ] && [ "$2" = build/tidy ]; then
+         case " ${FINDING:-} " in *" ${2#build/} "*)
            printf '%s\n' 'FAILED: f25.o ' '/usr/bin/cmake -E __run_co_compile --tidy=clang-tidy -- c++ f25.cpp' \
              'f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]' '1 warning generated.' \
              'ninja: build stopped: cannot make progress due to previous errors.'
-           exit 1
-         fi ;;
+           exit 1 ;;
+         esac ;;
      esac)"},
     // Like ctest, it names the folder of the tests and ends with their count: 5 for native, one
     // fewer for each later build. A build named in FAILS has one test fail; in DIES, it stops
@@ -212,9 +213,14 @@ TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
       {"scripts/test", "cmake --build build/tidy -- -k 0",
        "Running clang-tidy: 25 files, a dot for every ten"},
       {"scripts/test", "cmake --preset native", "Configuring the native build"},
-      {"scripts/test", "cmake --build build/native$", "Configuring the native build"},
+      // A build's own announcement, not that of its configuring, is the last line before it.
+      {"scripts/test", "cmake --build build/native --$",
+       "Building the native tests: 25 files, a dot for every ten"},
       {"scripts/test", "ctest --test-dir build/native ", "Running the native tests"},
-      {"scripts/test", "cmake --build build/fuzz ", "Configuring the fuzz build"},
+      {"scripts/test", "cmake --build build/fuzz --target abuse --$",
+       "Building the fuzz tests: 25 files, a dot for every ten"},
+      {"scripts/test", "cmake --build build/win32 --$",
+       "Building the win32 tests: 25 files, a dot for every ten"},
       {"scripts/test", "xvfb-run .* ctest --test-dir build/win32 ", "Running the win32 tests"},
       {"scripts/with-wine --desktop true", "wineboot", "Making the Wine prefix, build/wine"},
   };
@@ -237,23 +243,35 @@ TEST(Scripts, SetupShowsHowFarTheInstallIsAsItGoesWithADotForEach2PercentAndHide
                      testing::Not(testing::Contains("Get:1 a package"))));
 }
 
-TEST(Scripts, TidyAndTheDemoShowADotForEveryTenFilesAsTheyAreBuiltAndOnlyWhatTheToolsSay) {
+TEST(Scripts, TidyTheDemoAndTheTestsShowADotForEveryTenFilesAsTheyAreBuiltAndOnlyWhatTheToolsSay) {
+  const std::string error = "f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]";
   const struct {
     const char *command, *announcement;
+    int status;
     std::vector<std::string> shown;
   } cases[] = {
-      {"scripts/tidy", "Running clang-tidy: 25 files, a dot for every ten", {"  .."}},
-      {"FINDING=yes scripts/tidy",
+      {"scripts/tidy", "Running clang-tidy: 25 files, a dot for every ten", 0, {"  .."}},
+      {"FINDING=tidy scripts/tidy",
        "Running clang-tidy: 25 files, a dot for every ten",
-       {"  ..", "f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]",
-        "tidy: clang-tidy has findings"}},
+       1,
+       {"  ..", error, "tidy: clang-tidy has findings"}},
       {"scripts/demo --seconds 1",
        "Building the VST3 module: 25 files, a dot for every ten",
+       0,
        {"  ..", "Rendering the preset and picturing the editor"}},
+      {"scripts/test native",
+       "Building the native tests: 25 files, a dot for every ten",
+       0,
+       {"  ..", "Running the native tests"}},
+      // A build that fails stops the run.
+      {"FINDING=threads scripts/test threads",
+       "Building the threads tests: 25 files, a dot for every ten",
+       1,
+       {"  ..", error}},
   };
   for (const auto& c : cases) {
     const Sandbox sandbox;
-    sandbox.Run(c.command);
+    EXPECT_EQ(sandbox.Run(c.command), c.status) << c.command;
     std::vector<std::string> shown;
     const std::vector<std::string> log = sandbox.Log();
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("no dot after"))))
