@@ -70,9 +70,13 @@ constexpr struct {
      esac)"},
     // Like ctest, it names the folder of the tests and ends with their count: 5 for native, one
     // fewer for each later build. A build named in FAILS has one test fail; in DIES, it stops
-    // without a count.
-    {"ctest", R"(while [ $# -gt 0 ]; do [ "$1" != --test-dir ] || build=${2#build/}; shift; done
+    // without a count. A -R pattern that starts with NoSuch matches no test.
+    {"ctest", R"(while [ $# -gt 0 ]; do
+         case $1 in --test-dir) build=${2#build/} ;; -R) pattern=$2 ;; esac
+         shift
+       done
        echo "Internal ctest changing into directory: $PWD/build/$build"
+       case ${pattern:-} in NoSuch*) echo 'No tests were found!!!' >&2; exit 8 ;; esac
        case $build in native) n=5 ;; threads) n=4 ;; fuzz) n=3 ;; win64) n=2 ;; *) n=1 ;; esac
        case " ${DIES:-} " in *" $build "*) exit 1 ;; esac
        case " ${FAILS:-} " in
@@ -417,6 +421,9 @@ TEST(Scripts, TestEndsWithOneLineThatCountsTheTestsOfEveryBuildAndNamesTheBuilds
         "run)",
         "13 passed, 1 failed"}},
       {"scripts/test native -R Preset", 0, {"Passed: native 5", "5 passed, 0 failed"}},
+      {"scripts/test native -R NoSuchTest",
+       1,
+       {"Passed: none; failed: native (ctest found no test)", "0 passed, 1 failed"}},
   };
   for (const auto& c : cases) {
     const Sandbox sandbox;
