@@ -436,6 +436,23 @@ TEST(Scripts, TestEndsWithOneLineThatCountsTheTestsOfEveryBuildAndNamesTheBuilds
   }
 }
 
+TEST(Scripts, TestHelpNamesTheBuildsAndSaysThatCtestOptionsPassOn) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/test --help"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  EXPECT_THAT(StartedPrograms(log), IsEmpty());
+  ASSERT_THAT(log, testing::Contains("Usage: scripts/test [PRESET [CTEST OPTION...]]"));
+  std::string help;
+  for (const std::string& line : log) help += line + " ";
+  EXPECT_THAT(help, ContainsRegex("options after .* on to ctest"));
+
+  std::vector<std::string> builds;
+  auto line = std::find(log.begin(), log.end(), "The builds:");
+  ASSERT_NE(line, log.end());
+  for (++line; line != log.end(); ++line) builds.push_back(Columns(*line).front());
+  EXPECT_THAT(builds, ElementsAre("native", "threads", "fuzz", "win64", "win32"));
+}
+
 TEST(Scripts, EachCommandCrossBuildsOnlyWhatItNeeds) {
   const std::string x64 = "x86_64-w64-mingw32", x86 = "i686-w64-mingw32";
   const struct {
