@@ -68,21 +68,43 @@ constexpr struct {
            exit 1 ;;
          esac ;;
      esac)"},
-    // Like ctest, it names the folder of the tests and ends with their count: 5 for native, one
-    // fewer for each later build. A build named in FAILS has one test fail; in DIES, it stops
-    // without a count. A -R pattern that starts with NoSuch matches no test.
+    // Like ctest, it names the folder of the tests, then each test as it ends, and counts them: 5
+    // for native, one fewer for each later build. Under Wine each is a GoogleTest program of 3
+    // cases, labelled GoogleTest, which reports them, as GoogleTest does, in the folder that
+    // GTEST_OUTPUT names by its Windows path: Wine's drive Z: is the root. There a check follows
+    // that is no such program. A build named in FAILS has a case of its last program fail; in
+    // CRASHES, its last program crashes before its report; in DIES, ctest stops without a count.
+    // A -R pattern that starts with NoSuch matches no test.
     {"ctest", R"(while [ $# -gt 0 ]; do
-         case $1 in --test-dir) build=${2#build/} ;; -R) pattern=$2 ;; esac
+         case $1 in --test-dir) build=${2#build/} ;; -R) pattern=$2 ;; -L) label=$2 ;; -N) list=yes ;; esac
          shift
        done
        echo "Internal ctest changing into directory: $PWD/build/$build"
        case ${pattern:-} in NoSuch*) echo 'No tests were found!!!' >&2; exit 8 ;; esac
        case $build in native) n=5 ;; threads) n=4 ;; fuzz) n=3 ;; win64) n=2 ;; *) n=1 ;; esac
+       tests=$(for i in $(seq $n); do printf 't%s ' $i; done)
+       case $build in win*) [ "${label:-}" = '^GoogleTest$' ] || tests="${tests}check" ;; esac
+       if [ "${list:-}" ]; then
+         i=0; for test in $tests; do i=$((i + 1)); echo "  Test #$i: $test"; done
+         exit 0
+       fi
        case " ${DIES:-} " in *" $build "*) exit 1 ;; esac
-       case " ${FAILS:-} " in
-         *" $build "*) echo "50% tests passed, 1 tests failed out of $n"; exit 8 ;;
-       esac
-       echo "100% tests passed, 0 tests failed out of $n")"},
+       case ${GTEST_OUTPUT:-} in xml:Z:/*/) reports=${GTEST_OUTPUT#xml:Z:} ;; *) reports= ;; esac
+       i=0 lost=0 count=$(echo $tests | wc -w)
+       for test in $tests; do
+         i=$((i + 1)) result='   Passed' failures=0
+         if [ $test = t$n ]; then
+           case " ${FAILS:-} " in *" $build "*) result=***Failed failures=1 ;; esac
+           case " ${CRASHES:-} " in *" $build "*) result='***Exception: SegFault' reports= ;; esac
+         fi
+         [ -z "$reports" ] || [ $test = check ] || printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+           "<testsuites tests=\"3\" failures=\"$failures\" disabled=\"0\" errors=\"0\">" \
+           '</testsuites>' >"$reports$test.xml"
+         [ "$result" = '   Passed' ] || lost=$((lost + 1))
+         echo "$i/$count Test #$i: $test ...........................$result    0.01 sec"
+       done
+       printf '\n%s\n' "$(((count - lost) * 100 / count))% tests passed, $lost tests failed out of $count"
+       [ $lost = 0 ] || exit 8)"},
     {"clang-format", ""},
     {"clang-tidy", ""},
     {"xvfb-run", R"(shift 3 && exec "$@")"},
@@ -402,24 +424,31 @@ TEST(Scripts, BuildGivesItsSettingsToBothBuildsAfterTheSetUpAndBeforeBuildingThe
   EXPECT_THAT(StartedPrograms(refused.Log()), IsEmpty());
 }
 
-TEST(Scripts, TestEndsWithOneLineThatCountsTheTestsOfEveryBuildAndNamesTheBuildsThatFailed) {
+TEST(Scripts, TestEndsWithOneLineThatCountsTheTestCasesOfEveryBuildAndNamesTheBuildsThatFailed) {
   const struct {
     const char* command;
     int status;
     std::vector<std::string> end;
   } cases[] = {
+      // Natively each test is a case; under Wine, a program of 3, and the check counts as one.
       {"scripts/test",
        0,
-       {"Passed: native 5, threads 4, fuzz 3, win64 2, win32 1", "15 passed, 0 failed"}},
-      {"FAILS=threads scripts/test",
+       {"Passed: native 5, threads 4, fuzz 3, win64 7, win32 4", "23 passed, 0 failed"}},
+      {"FAILS='threads win64' scripts/test",
        1,
-       {"Passed: native 5, threads 3, fuzz 3, win64 2, win32 1; failed: threads 1",
-        "14 passed, 1 failed"}},
+       {"Passed: native 5, threads 3, fuzz 3, win64 6, win32 4; failed: threads 1, win64 1",
+        "21 passed, 2 failed"}},
+      // A program that leaves no count is not lost from it.
+      {"CRASHES=win32 scripts/test",
+       1,
+       {"t1 reported no count of its tests, so it counts as one that failed",
+        "Passed: native 5, threads 4, fuzz 3, win64 7, win32 1; failed: win32 1",
+        "20 passed, 1 failed"}},
       {"DIES=win64 scripts/test",
        1,
-       {"Passed: native 5, threads 4, fuzz 3, win32 1; failed: win64 (ctest did not finish its "
+       {"Passed: native 5, threads 4, fuzz 3, win32 4; failed: win64 (ctest did not finish its "
         "run)",
-        "13 passed, 1 failed"}},
+        "16 passed, 1 failed"}},
       {"scripts/test native -R Preset", 0, {"Passed: native 5", "5 passed, 0 failed"}},
       {"scripts/test native -R NoSuchTest",
        1,
