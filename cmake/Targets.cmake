@@ -23,6 +23,9 @@ function(zintra_add_test name)
     return()
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  # scripts/test counts the cases of these programs from their reports, and tells them by this
+  # label from the tests that have none.
+  set_tests_properties(${name} PROPERTIES LABELS GoogleTest)
   if(ARG_DESKTOP)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
   endif()

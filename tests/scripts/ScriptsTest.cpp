@@ -43,7 +43,8 @@ constexpr struct {
     {"mount", ""},
     {"tee", ""},
     // A build, or its dry run (-n), goes through Ninja's steps as Ninja shows them where it has no
-    // terminal: 25 files compiled, then a link. With FINDING set, clang-tidy finds one in the last.
+    // terminal: 25 files compiled, then a link. A build named in FINDING, such as tidy, fails on
+    // the last file with what the tool says of it.
     // Where the scripts count the steps, each tenth file's dot must be on the screen before the
     // next file is built, as a user waiting for a slow build would see it.
     {"cmake", R"(case "$1 $*" in
@@ -60,24 +61,50 @@ constexpr struct {
            fi
          done
          [ -z "$dry" ] || exit 0
-         if [ "${FINDING:-}" ] && [ "$2" = build/tidy ]; then
+         case " ${FINDING:-} " in *" ${2#build/} "*)
            printf '%s\n' 'FAILED: f25.o ' '/usr/bin/cmake -E __run_co_compile --tidy=clang-tidy -- c++ f25.cpp' \
              'f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]' '1 warning generated.' \
              'ninja: build stopped: cannot make progress due to previous errors.'
-           exit 1
-         fi ;;
+           exit 1 ;;
+         esac ;;
      esac)"},
-    // Like ctest, it names the folder of the tests and ends with their count: 5 for native, one
-    // fewer for each later build. A build named in FAILS has one test fail; in DIES, it stops
-    // without a count.
-    {"ctest", R"(while [ $# -gt 0 ]; do [ "$1" != --test-dir ] || build=${2#build/}; shift; done
+    // Like ctest, it names the folder of the tests, then each test as it ends, and counts them: 5
+    // for native, one fewer for each later build. Under Wine each is a GoogleTest program of 3
+    // cases, labelled GoogleTest, which reports them, as GoogleTest does, in the folder that
+    // GTEST_OUTPUT names by its Windows path: Wine's drive Z: is the root. There a check follows
+    // that is no such program. A build named in FAILS has a case of its last program fail; in
+    // CRASHES, its last program crashes before its report; in DIES, ctest stops without a count.
+    // A -R pattern that starts with NoSuch matches no test.
+    {"ctest", R"(while [ $# -gt 0 ]; do
+         case $1 in --test-dir) build=${2#build/} ;; -R) pattern=$2 ;; -L) label=$2 ;; -N) list=yes ;; esac
+         shift
+       done
        echo "Internal ctest changing into directory: $PWD/build/$build"
+       case ${pattern:-} in NoSuch*) echo 'No tests were found!!!' >&2; exit 8 ;; esac
        case $build in native) n=5 ;; threads) n=4 ;; fuzz) n=3 ;; win64) n=2 ;; *) n=1 ;; esac
+       tests=$(for i in $(seq $n); do printf 't%s ' $i; done)
+       case $build in win*) [ "${label:-}" = '^GoogleTest$' ] || tests="${tests}check" ;; esac
+       if [ "${list:-}" ]; then
+         i=0; for test in $tests; do i=$((i + 1)); echo "  Test #$i: $test"; done
+         exit 0
+       fi
        case " ${DIES:-} " in *" $build "*) exit 1 ;; esac
-       case " ${FAILS:-} " in
-         *" $build "*) echo "50% tests passed, 1 tests failed out of $n"; exit 8 ;;
-       esac
-       echo "100% tests passed, 0 tests failed out of $n")"},
+       case ${GTEST_OUTPUT:-} in xml:Z:/*/) reports=${GTEST_OUTPUT#xml:Z:} ;; *) reports= ;; esac
+       i=0 lost=0 count=$(echo $tests | wc -w)
+       for test in $tests; do
+         i=$((i + 1)) result='   Passed' failures=0
+         if [ $test = t$n ]; then
+           case " ${FAILS:-} " in *" $build "*) result=***Failed failures=1 ;; esac
+           case " ${CRASHES:-} " in *" $build "*) result='***Exception: SegFault' reports= ;; esac
+         fi
+         [ -z "$reports" ] || [ $test = check ] || printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+           "<testsuites tests=\"3\" failures=\"$failures\" disabled=\"0\" errors=\"0\">" \
+           '</testsuites>' >"$reports$test.xml"
+         [ "$result" = '   Passed' ] || lost=$((lost + 1))
+         echo "$i/$count Test #$i: $test ...........................$result    0.01 sec"
+       done
+       printf '\n%s\n' "$(((count - lost) * 100 / count))% tests passed, $lost tests failed out of $count"
+       [ $lost = 0 ] || exit 8)"},
     {"clang-format", ""},
     {"clang-tidy", ""},
     {"xvfb-run", R"(shift 3 && exec "$@")"},
@@ -212,9 +239,14 @@ TEST(Scripts, SayWhatEachSlowStepDoesAsItStarts) {
       {"scripts/test", "cmake --build build/tidy -- -k 0",
        "Running clang-tidy: 25 files, a dot for every ten"},
       {"scripts/test", "cmake --preset native", "Configuring the native build"},
-      {"scripts/test", "cmake --build build/native$", "Configuring the native build"},
+      // A build's own announcement, not that of its configuring, is the last line before it.
+      {"scripts/test", "cmake --build build/native --$",
+       "Building the native tests: 25 files, a dot for every ten"},
       {"scripts/test", "ctest --test-dir build/native ", "Running the native tests"},
-      {"scripts/test", "cmake --build build/fuzz ", "Configuring the fuzz build"},
+      {"scripts/test", "cmake --build build/fuzz --target abuse --$",
+       "Building the fuzz tests: 25 files, a dot for every ten"},
+      {"scripts/test", "cmake --build build/win32 --$",
+       "Building the win32 tests: 25 files, a dot for every ten"},
       {"scripts/test", "xvfb-run .* ctest --test-dir build/win32 ", "Running the win32 tests"},
       {"scripts/with-wine --desktop true", "wineboot", "Making the Wine prefix, build/wine"},
   };
@@ -237,23 +269,35 @@ TEST(Scripts, SetupShowsHowFarTheInstallIsAsItGoesWithADotForEach2PercentAndHide
                      testing::Not(testing::Contains("Get:1 a package"))));
 }
 
-TEST(Scripts, TidyAndTheDemoShowADotForEveryTenFilesAsTheyAreBuiltAndOnlyWhatTheToolsSay) {
+TEST(Scripts, TidyTheDemoAndTheTestsShowADotForEveryTenFilesAsTheyAreBuiltAndOnlyWhatTheToolsSay) {
+  const std::string error = "f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]";
   const struct {
     const char *command, *announcement;
+    int status;
     std::vector<std::string> shown;
   } cases[] = {
-      {"scripts/tidy", "Running clang-tidy: 25 files, a dot for every ten", {"  .."}},
-      {"FINDING=yes scripts/tidy",
+      {"scripts/tidy", "Running clang-tidy: 25 files, a dot for every ten", 0, {"  .."}},
+      {"FINDING=tidy scripts/tidy",
        "Running clang-tidy: 25 files, a dot for every ten",
-       {"  ..", "f25.cpp:1:1: error: a finding [bugprone-x,-warnings-as-errors]",
-        "tidy: clang-tidy has findings"}},
+       1,
+       {"  ..", error, "tidy: clang-tidy has findings"}},
       {"scripts/demo --seconds 1",
        "Building the VST3 module: 25 files, a dot for every ten",
+       0,
        {"  ..", "Rendering the preset and picturing the editor"}},
+      {"scripts/test native",
+       "Building the native tests: 25 files, a dot for every ten",
+       0,
+       {"  ..", "Running the native tests"}},
+      // A build that fails stops the run.
+      {"FINDING=threads scripts/test threads",
+       "Building the threads tests: 25 files, a dot for every ten",
+       1,
+       {"  ..", error}},
   };
   for (const auto& c : cases) {
     const Sandbox sandbox;
-    sandbox.Run(c.command);
+    EXPECT_EQ(sandbox.Run(c.command), c.status) << c.command;
     std::vector<std::string> shown;
     const std::vector<std::string> log = sandbox.Log();
     EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("no dot after"))))
@@ -380,25 +424,35 @@ TEST(Scripts, BuildGivesItsSettingsToBothBuildsAfterTheSetUpAndBeforeBuildingThe
   EXPECT_THAT(StartedPrograms(refused.Log()), IsEmpty());
 }
 
-TEST(Scripts, TestEndsWithOneLineThatCountsTheTestsOfEveryBuildAndNamesTheBuildsThatFailed) {
+TEST(Scripts, TestEndsWithOneLineThatCountsTheTestCasesOfEveryBuildAndNamesTheBuildsThatFailed) {
   const struct {
     const char* command;
     int status;
     std::vector<std::string> end;
   } cases[] = {
+      // Natively each test is a case; under Wine, a program of 3, and the check counts as one.
       {"scripts/test",
        0,
-       {"Passed: native 5, threads 4, fuzz 3, win64 2, win32 1", "15 passed, 0 failed"}},
-      {"FAILS=threads scripts/test",
+       {"Passed: native 5, threads 4, fuzz 3, win64 7, win32 4", "23 passed, 0 failed"}},
+      {"FAILS='threads win64' scripts/test",
        1,
-       {"Passed: native 5, threads 3, fuzz 3, win64 2, win32 1; failed: threads 1",
-        "14 passed, 1 failed"}},
+       {"Passed: native 5, threads 3, fuzz 3, win64 6, win32 4; failed: threads 1, win64 1",
+        "21 passed, 2 failed"}},
+      // A program that leaves no count is not lost from it.
+      {"CRASHES=win32 scripts/test",
+       1,
+       {"t1 reported no count of its tests, so it counts as one that failed",
+        "Passed: native 5, threads 4, fuzz 3, win64 7, win32 1; failed: win32 1",
+        "20 passed, 1 failed"}},
       {"DIES=win64 scripts/test",
        1,
-       {"Passed: native 5, threads 4, fuzz 3, win32 1; failed: win64 (ctest did not finish its "
+       {"Passed: native 5, threads 4, fuzz 3, win32 4; failed: win64 (ctest did not finish its "
         "run)",
-        "13 passed, 1 failed"}},
+        "16 passed, 1 failed"}},
       {"scripts/test native -R Preset", 0, {"Passed: native 5", "5 passed, 0 failed"}},
+      {"scripts/test native -R NoSuchTest",
+       1,
+       {"Passed: none; failed: native (ctest found no test)", "0 passed, 1 failed"}},
   };
   for (const auto& c : cases) {
     const Sandbox sandbox;
@@ -409,6 +463,23 @@ TEST(Scripts, TestEndsWithOneLineThatCountsTheTestsOfEveryBuildAndNamesTheBuilds
     log.erase(log.begin(), log.end() - std::min(log.size(), c.end.size()));
     EXPECT_EQ(log, c.end) << c.command;
   }
+}
+
+TEST(Scripts, TestHelpNamesTheBuildsAndSaysThatCtestOptionsPassOn) {
+  const Sandbox sandbox;
+  ASSERT_EQ(sandbox.Run("scripts/test --help"), 0);
+  const std::vector<std::string> log = sandbox.Log();
+  EXPECT_THAT(StartedPrograms(log), IsEmpty());
+  ASSERT_THAT(log, testing::Contains("Usage: scripts/test [PRESET [CTEST OPTION...]]"));
+  std::string help;
+  for (const std::string& line : log) help += line + " ";
+  EXPECT_THAT(help, ContainsRegex("options after .* on to ctest"));
+
+  std::vector<std::string> builds;
+  auto line = std::find(log.begin(), log.end(), "The builds:");
+  ASSERT_NE(line, log.end());
+  for (++line; line != log.end(); ++line) builds.push_back(Columns(*line).front());
+  EXPECT_THAT(builds, ElementsAre("native", "threads", "fuzz", "win64", "win32"));
 }
 
 TEST(Scripts, EachCommandCrossBuildsOnlyWhatItNeeds) {
