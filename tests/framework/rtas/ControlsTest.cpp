@@ -4,7 +4,6 @@
 
 #include "tests/framework/Plugs.h"
 #include "tests/framework/rtas/ProbePlug.h"
-#include "tests/support/DamagedBank.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -102,10 +101,7 @@ TEST_F(RTASParameters, AllReachTheHostOnceAfterAFileLoadsInWholeOrInPart) {
   const RTASInstance instance(*host);
   const ScratchFolder folder;
   FakeEditor& editor = FakeEditor::BindTo(*plug);
-  editor.path = folder.PathOf("a.fxb");
-  plug->SaveFxbBank("");
-  // A load applies the first two programs and recalls the second.
-  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 2, plug->GetParameterCount()));
+  SaveBankWithThirdProgramDamaged(editor, folder);
   plug->RecallPreset(2);
   editor.path = folder.PathOf("a.fxp");
   plug->SaveFxpProgram("");

@@ -8,7 +8,6 @@
 #include "tests/framework/Plugs.h"
 #include "tests/framework/rtas/ProbePlug.h"
 #include "tests/support/AudioThread.h"
-#include "tests/support/DamagedBank.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -21,9 +20,7 @@ TEST_F(RTASHostThreads, AHostThatWaitsForABlockHearsOfEditsPresetsChunksAndLoade
   const RTASInstance instance(*host);
   const ScratchFolder folder;
   FakeEditor& editor = FakeEditor::BindTo(*plug);
-  editor.path = folder.PathOf("a.fxb");
-  plug->SaveFxbBank("");
-  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 2, plug->GetParameterCount()));
+  SaveBankWithThirdProgramDamaged(editor, folder);
   const struct {
     const char* source;
     std::function<void()> change;

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "tests/framework/Plugs.h"
+#include "tests/support/DamagedBank.h"
+#include "tests/support/ScratchFolder.h"
+
 const IProductInfo& ProductInfo() { return RTASProbeTest::product; }
 
 std::unique_ptr<DrovaBase> CreatePlugInstance() { return RTASProbeTest::factory(); }
@@ -48,4 +52,11 @@ void RTASProbeTest::Reopen(const char* channelIO) {
     return made;
   };
   host = std::make_unique<RTASTestHost>(kLinkedExports);
+}
+
+void RTASProbeTest::SaveBankWithThirdProgramDamaged(FakeEditor& editor,
+                                                    const ScratchFolder& folder) const {
+  editor.path = folder.PathOf("a.fxb");
+  plug->SaveFxbBank("");
+  folder.Write("a.fxb", WithProgramDamaged(folder.Read("a.fxb"), 2, plug->GetParameterCount()));
 }

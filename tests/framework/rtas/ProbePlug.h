@@ -10,6 +10,9 @@
 #include "tests/framework/rtas/LinkedExports.h"
 #include "tests/framework/rtas/RTASInstance.h"
 
+struct FakeEditor;
+class ScratchFolder;
+
 /// A plug-in with one parameter of each kind and three programs, of which the first holds the
 /// defaults. It doubles its input and notes what it is handed.
 class ProbePlug : public DrovaRTAS {
@@ -54,4 +57,7 @@ class RTASProbeTest : public testing::Test {
   std::unique_ptr<RTASTestHost> host;
 
   void Reopen(const char* channelIO = "1-1 1-2 2-2");
+  /// Saves the bank as "a.fxb" in the folder, with its third program record damaged: a load
+  /// applies the first two programs and recalls the second.
+  void SaveBankWithThirdProgramDamaged(FakeEditor& editor, const ScratchFolder& folder) const;
 };
